@@ -18,6 +18,9 @@ const ART = path.join(here, 'art');
 const PALETTE = path.join(ART, 'palette.svg');
 const MANIFEST = '.asset-manifest.json';
 
+// A reader that stops early (| head) must not stop the build before it records its work.
+process.stdout.on('error', () => {});
+
 const log = (stage, message) => console.log(`${stage.padEnd(9)} ${message}`);
 const seconds = (t0) => `${((performance.now() - t0) / 1000).toFixed(2)} s`;
 
