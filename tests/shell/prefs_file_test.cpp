@@ -68,6 +68,9 @@ struct LoadCase {
     bool logsError;
 };
 
+// Names the case in test output, in place of its bytes.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
 constexpr std::string_view kHeader = "glimmerhaven prefs 1\n";
 
 class PrefsFileLoad : public PrefsFileTest, public ::testing::WithParamInterface<LoadCase> {};
