@@ -162,9 +162,15 @@ TEST_F(PrefsFileTest, FlushWritesOnlyWhenAValueChanged) {
     prefs.flush();
     EXPECT_EQ(readText(file), written);
 
+    // The new file replaces the old one whole: a reader that had the old one open still reads it
+    // complete, never a file being rewritten under it.
+    std::ifstream reader(file, std::ios::binary);
     prefs.setBool("banner_pos_top", true);
     prefs.flush();
     EXPECT_EQ(readText(file), std::string(kHeader) + "rectads=false\nbanner_pos_top=true\n");
+    std::stringstream old;
+    old << reader.rdbuf();
+    EXPECT_EQ(old.str(), written);
     EXPECT_TRUE(errors.empty());
 }
 
