@@ -19,7 +19,7 @@ namespace {
 // survives the trip. Anything else, a cut-off last line included, is a corrupt file.
 constexpr std::string_view kHeader = "glimmerhaven prefs 1\n";
 // Far more than the game's few keys; a bigger file is not ours.
-constexpr std::size_t kMaxFileSize = 64 * 1024;
+constexpr std::size_t kMaxFileSize = std::size_t{64} * 1024;
 
 bool plainKeyByte(unsigned char c) { return c > 0x20 && c < 0x7F && c != '%' && c != '='; }
 
