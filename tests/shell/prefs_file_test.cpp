@@ -115,7 +115,8 @@ TEST_F(PrefsFileTest, UnreadableOrOversizedFilesGiveDefaultsAndOneErrorLine) {
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
     }
     fs::remove(file);
-    writeText(file, std::string(kHeader) + "banner_pos_top=true\n" + std::string(70 * 1024, 'x') + "=true\n");
+    writeText(file, std::string(kHeader) + "banner_pos_top=true\n" +
+                        std::string(std::size_t{70} * 1024, 'x') + "=true\n");
     shell::PrefsFile big(file);
     EXPECT_FALSE(big.getBool("banner_pos_top", false));
     EXPECT_EQ(errors.size(), 2u);
