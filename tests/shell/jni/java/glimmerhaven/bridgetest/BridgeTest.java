@@ -99,7 +99,7 @@ public final class BridgeTest {
 
     static void textArrivesAsItWasMeant() {
         // Well-formed UTF-8 arrives unchanged, characters past U+FFFF and NUL included (the forms that
-        // modified UTF-8 would get wrong); each ill-formed piece becomes one U+FFFD.
+        // modified UTF-8 would get wrong); each ill-formed sequence becomes one U+FFFD.
         Text[] table = {
             new Text("empty", "", ""),
             new Text("two-byte", "4c6576656c5fc3a9", "Level_é"),
