@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "stage/application.h"
 #include "stage/particles.h"
 #include "stage/random.h"
 

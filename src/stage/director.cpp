@@ -50,7 +50,10 @@ bool actionStopped() {
     return running != nullptr && running->dead;
 }
 
-Scene::Scene() { setContentSize({1024, 768}); }
+Scene::Scene() {
+    setContentSize({1024, 768});
+    setIgnoresAnchorForPosition(true);
+}
 
 InputLayer::~InputLayer() {
     if (Director* d = Director::alive()) {
