@@ -5,7 +5,7 @@
 // `after` is a sox effects chain on the mix; `level` (dB) places the effect against the voice.
 import path from 'node:path';
 import { rename } from 'node:fs/promises';
-import { run, levelAndEncode } from './tools.mjs';
+import { run, mustSound, levelAndEncode } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
 
 const words = text => text.split(/\s+/).filter(Boolean);
@@ -53,7 +53,7 @@ async function renderLayers(sound, work) {
   }
   const parts = sound.layers.map((_, i) => `${work}.layer${i}.wav`);
   await Promise.all(sound.layers.map((layer, i) =>
-    run('sox', ['-R', '-V1', '-n', '-r', '44100', '-c', '1', '-b', '16', parts[i], ...words(layer)])));
+    run('sox', ['-R', '-V1', '-D', '-n', '-r', '44100', '-c', '1', '-b', '16', parts[i], ...words(layer)])));
   if (parts.length === 1) return parts[0];
   await run('sox', ['-R', '-V1', '-m', ...parts, `${work}.mix.wav`]);
   return `${work}.mix.wav`;
@@ -61,6 +61,7 @@ async function renderLayers(sound, work) {
 
 export async function buildEffect(sound, { out, work }) {
   const mixed = await renderLayers(sound, work);
+  await mustSound(mixed);
   const shaped = `${work}.shaped.wav`;
   // Mono like the voice, with room below full scale for the shaping (a reverb adds energy);
   // then the tail that a synthesiser leaves after the last note goes, measured from the peak.

@@ -4,7 +4,7 @@
 // file loops without a seam.
 import path from 'node:path';
 import { rename } from 'node:fs/promises';
-import { run, measure, decibels, levelAndEncode } from './tools.mjs';
+import { run, measure, decibels, mustSound, levelAndEncode } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
 
 // Splits the score into its header and one body per voice ("V:" line, then its music).
@@ -15,6 +15,8 @@ function voices(abc) {
     return { first, body: rest.join('\n').trim() };
   }) };
 }
+
+const rate = 44100;
 
 const bars = body => body.replace(/%.*$/gm, '').split('|').filter(bar => /[A-Ga-gz]/.test(bar)).length;
 
@@ -28,7 +30,14 @@ export function passLength(abc) {
   if (counts.some(count => count !== counts[0]))
     throw new Error(`the voices have different numbers of bars: ${counts.join(', ')}`);
   const beatsPerBar = (Number(metre[1]) / Number(metre[2])) / (Number(tempo[1]) / Number(tempo[2]));
-  return counts[0] * beatsPerBar * 60 / Number(tempo[3]);
+  const seconds = counts[0] * beatsPerBar * 60 / Number(tempo[3]);
+  // fluidsynth starts notes only on its 64-sample blocks: unless a pass is a whole number of
+  // them, each pass falls on the blocks differently and the loop point no longer matches.
+  const blocks64 = seconds * rate / 64;
+  if (Math.abs(blocks64 - Math.round(blocks64)) > 1e-6)
+    throw new Error(`one pass lasts ${seconds} s; a seamless loop needs a multiple of 64 samples at ` +
+      `${rate} Hz (any multiple of 16 s is one)`);
+  return seconds;
 }
 
 const thrice = abc => {
@@ -41,6 +50,7 @@ export async function buildMusic(music, { out, work, log }) {
   const pass = passLength(abc);
   const full = `${work}.full.wav`;
   await renderAbc(thrice(abc), full, { work });
+  await mustSound(full);
   const middle = `${work}.middle.wav`;
   await run('sox', ['-R', '-V1', full, middle, 'trim', String(pass), String(pass)]);
   const seam = await seamMismatch(full, pass, work);

@@ -51,6 +51,12 @@ export const limits = {
   headroom: -1.5, // dBFS that the source peak is held to before encoding
 };
 
+// Fails on a source that is silent before any normalising, which would only raise its noise
+// floor (or the dither of an empty recipe) into a loud hiss.
+export async function mustSound(wav) {
+  if ((await measure(wav)).peak < 0.001) throw new Error('the sound is silent');
+}
+
 // Levels `wav` to the common ReplayGain loudness plus `offset` dB (effects sit below the voice),
 // never raising the peak above the headroom, and encodes it to `mp3`. Returns its measures.
 export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work }) {
@@ -58,7 +64,7 @@ export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work 
   const found = stderr.match(/ReplayGain:\s*([-+\d.]+)dB/);
   if (!found) throw new Error('lame reported no ReplayGain');
   const source = await measure(wav);
-  if (source.peak <= 0) throw new Error('the sound is silent');
+  if (source.peak < 0.001) throw new Error('the sound is silent');
   const gain = Math.min(Number(found[1]) - 3 + offset, limits.headroom - decibels(source.peak));
   const levelled = `${work}.levelled.wav`;
   await run('sox', ['-R', '-V1', wav, levelled, 'gain', gain.toFixed(2)]);

@@ -4,7 +4,7 @@
 // sentence, which gives it the natural fall of a word said on its own, and only it is kept.
 import path from 'node:path';
 import { writeFile, rename } from 'node:fs/promises';
-import { run, levelAndEncode } from './tools.mjs';
+import { run, mustSound, levelAndEncode } from './tools.mjs';
 
 const carrier = word => `This is the letter, ${word}.`;
 
@@ -90,6 +90,7 @@ export async function buildBatch(batch, { out, work, done }) {
 async function finish(line, index, { from, to }, { out, work, done }) {
   const raw = path.join(work, `${index}.wav`);
   const trimmed = path.join(work, `${index}.trimmed.wav`);
+  await mustSound(raw);
   const trim = line.cut
     ? ['trim', String(Math.max(0, from - 0.02)), `=${to + 0.04}`, 'fade', '0.005', '-0', '0.02']
     : ['silence', '1', '0.005', '-55d', 'reverse', 'silence', '1', '0.005', '-55d', 'reverse'];
