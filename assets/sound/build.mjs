@@ -16,7 +16,7 @@ import { effect, buildEffect } from './lib/effects.mjs';
 import { buildMusic } from './lib/music.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const manifestName = 'sound-manifest.json';
+const manifestName = '.sound-manifest.json'; // hidden, so that copying the folder's sounds skips it
 
 const sha = (...parts) => createHash('sha256').update(parts.join('\0')).digest('hex').slice(0, 20);
 const sourceOf = async (...files) => sha(...await Promise.all(files.map(f => readFile(path.join(here, f), 'utf8'))));

@@ -91,7 +91,7 @@ test('a failing sound names its file, leaves no output, and keeps what was finis
     const left = await readdir(out);
     assert.ok(!left.includes(file), `${file} was left behind`);
     assert.ok(!left.some(name => name.startsWith('.sound-work')), 'the work folder was left behind');
-    const kept = JSON.parse(await readFile(path.join(out, 'sound-manifest.json'), 'utf8')).files;
+    const kept = JSON.parse(await readFile(path.join(out, '.sound-manifest.json'), 'utf8')).files;
     assert.deepEqual(Object.keys(kept).sort(), left.filter(name => name.endsWith('.mp3')).sort());
     await Promise.all([src, out].map(dir => rm(dir, { recursive: true })));
   }

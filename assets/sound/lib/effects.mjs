@@ -52,8 +52,9 @@ async function renderLayers(sound, work) {
     return `${work}.synth.wav`;
   }
   const parts = sound.layers.map((_, i) => `${work}.layer${i}.wav`);
-  await Promise.all(sound.layers.map((layer, i) =>
-    run('sox', ['-R', '-V1', '-D', '-n', '-r', '44100', '-c', '1', '-b', '16', parts[i], ...words(layer)])));
+  // One after the other: the build's job count is the number of programs running at once.
+  for (const [i, layer] of sound.layers.entries())
+    await run('sox', ['-R', '-V1', '-D', '-n', '-r', '44100', '-c', '1', '-b', '16', parts[i], ...words(layer)]);
   if (parts.length === 1) return parts[0];
   await run('sox', ['-R', '-V1', '-m', ...parts, `${work}.mix.wav`]);
   return `${work}.mix.wav`;
