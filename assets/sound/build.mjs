@@ -4,6 +4,7 @@
 // an output whose recipe, and the code that makes it, is unchanged is not made again.
 //
 //   import { buildSound } from './sound/build.mjs';  await buildSound({ out, jobs, log });
+//   (`sources`, a folder holding the three tables, defaults to this file's folder)
 //   node assets/sound/build.mjs --out DIR [--jobs N] [--report]
 import { createHash } from 'node:crypto';
 import { mkdir, mkdtemp, readFile, rm, stat, writeFile, rename } from 'node:fs/promises';
@@ -92,8 +93,8 @@ export async function buildSound({ out, jobs = 4, log = () => {}, sources = here
   const byFile = new Map(stale.map(output => [output.file, output]));
   const voices = stale.filter(output => output.kind === 'voice');
   const tasks = [
-    ...stale.filter(output => output.kind === 'music').map(output => async () =>
-      done(output, await named(output.file, buildMusic(output.recipe, { out, work: path.join(work, 'music'), log })))),
+    ...stale.filter(output => output.kind === 'music').map((output, i) => async () =>
+      done(output, await named(output.file, buildMusic(output.recipe, { out, work: path.join(work, `music${i}`), log })))),
     ...batches(voices.map(output => output.recipe), Math.min(jobs, Math.ceil(voices.length / 20))).map(batch => () =>
       buildBatch(batch, { out, work, done: (line, measures) => done(byFile.get(line.file), measures) })),
     ...stale.filter(output => output.kind === 'effect').map((output, i) => async () =>
