@@ -14,6 +14,8 @@ packages=(
   # pictures and sound
   nodejs npm fonts-sil-andika festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth
   fluid-soundfont-gm
+  # hearing whether the spoken lines are understood
+  pocketsphinx pocketsphinx-en-us
 )
 
 if command -v dpkg-query >/dev/null; then
