@@ -31,8 +31,10 @@ json nodesJson(const driver::Driver& d) {
     const auto r = [](float v) { return std::round(v * 10) / 10; };
     for (const driver::Shown& s : d.nodes()) {
         json j;
-        if (s.isLabel) j["text"] = s.text;
-        else j["image"] = s.image;
+        if (s.isLabel)
+            j["text"] = s.text;
+        else
+            j["image"] = s.image;
         j["box"] = {r(s.box.x), r(s.box.y), r(s.box.width), r(s.box.height)};
         j["opacity"] = s.opacity;
         j["visible"] = s.visible;
@@ -58,19 +60,27 @@ bool run(driver::Driver& d, const std::string& line, json& answer, std::string& 
         d.wait(v[0]);
     } else if (verb == "down" || verb == "move" || verb == "tap") {
         if (!numbers(2, v)) return error = verb + " wants X Y", false;
-        if (verb == "down") d.down({v[0], v[1]});
-        else if (verb == "move") d.move({v[0], v[1]});
-        else d.tap({v[0], v[1]});
+        if (verb == "down")
+            d.down({v[0], v[1]});
+        else if (verb == "move")
+            d.move({v[0], v[1]});
+        else
+            d.tap({v[0], v[1]});
     } else if (verb == "drag") {
         if (!numbers(4, v)) return error = "drag wants X1 Y1 X2 Y2", false;
         d.drag({v[0], v[1]}, {v[2], v[3]});
     } else if (verb == "up" || verb == "back" || verb == "pause" || verb == "resume" || verb == "nodes") {
         if (!numbers(0, v)) return error = verb + " takes nothing", false;
-        if (verb == "up") d.up();
-        else if (verb == "back") d.back();
-        else if (verb == "pause") d.pause();
-        else if (verb == "resume") d.resume();
-        else answer["nodes"] = nodesJson(d);
+        if (verb == "up")
+            d.up();
+        else if (verb == "back")
+            d.back();
+        else if (verb == "pause")
+            d.pause();
+        else if (verb == "resume")
+            d.resume();
+        else
+            answer["nodes"] = nodesJson(d);
     } else if (verb == "open") {
         std::string name, rest;
         if (!(in >> name) || (in >> rest)) return error = "open wants CLASS", false;
@@ -139,7 +149,8 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        json out = {{"time", std::round(d.time() * 1000) / 1000}, {"scene", d.scene()}, {"events", eventsJson(d)}};
+        json out = {
+            {"time", std::round(d.time() * 1000) / 1000}, {"scene", d.scene()}, {"events", eventsJson(d)}};
         if (answer.contains("nodes")) out["nodes"] = answer["nodes"];
         std::cout << out.dump() << std::endl;
     }

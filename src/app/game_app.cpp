@@ -83,5 +83,6 @@ void GameApp::onEnterForeground() {
 void GameApp::GetBannerHeight(stage::Node& layer) {
     viewScaleY = 1.0f;
     layer.setScaleY(viewScaleY);
-    stage::log().debug("main", fmt::format("Name -> {} Tag-> {} Scale->{:f}", layer.name(), layer.tag(), viewScaleY));
+    stage::log().debug("main",
+                       fmt::format("Name -> {} Tag-> {} Scale->{:f}", layer.name(), layer.tag(), viewScaleY));
 }

@@ -29,5 +29,6 @@ const SceneEntry* findRoom(int roomNumber) {
     return find([roomNumber](const SceneEntry& e) { return e.room == roomNumber && roomNumber != 0; });
 }
 const SceneEntry* findGame(int minigameNumber) {
-    return find([minigameNumber](const SceneEntry& e) { return e.game == minigameNumber && minigameNumber != 0; });
+    return find(
+        [minigameNumber](const SceneEntry& e) { return e.game == minigameNumber && minigameNumber != 0; });
 }

@@ -10,8 +10,9 @@
 
 namespace {
 constexpr float kBurstSeconds = 0.5f;
-constexpr std::array<const char*, 7> kPraises = {"excellent.mp3", "great.mp3",     "fantastic.mp3", "very_nice.mp3",
-                                                 "well_done.mp3", "awesome.mp3", "correct.mp3"};
+constexpr std::array<const char*, 7> kPraises = {"excellent.mp3", "great.mp3",     "fantastic.mp3",
+                                                 "very_nice.mp3", "well_done.mp3", "awesome.mp3",
+                                                 "correct.mp3"};
 }  // namespace
 
 bool Particle::init() {
@@ -23,8 +24,10 @@ bool Particle::init() {
 
 void Particle::showParticle(stage::Point position, bool levelComplete, float delay) {
     burstPosition = position;
-    if (levelComplete) scheduleOnce(&Particle::levelCompleteParticle, delay);
-    else scheduleOnce(&Particle::eventCompleteParticle, delay);
+    if (levelComplete)
+        scheduleOnce(&Particle::levelCompleteParticle, delay);
+    else
+        scheduleOnce(&Particle::eventCompleteParticle, delay);
 }
 
 void Particle::burst(const char* file) {
@@ -50,6 +53,7 @@ void Particle::appreciationSnd() {
 void Particle::onTouchBegan(const Touch& t) { touchPoint = toNodeSpace(t.location); }
 void Particle::onTouchMoved(const Touch& t) {
     touchPoint = toNodeSpace(t.location);
-    stage::log().debug("main", fmt::format("locationx:{:2.0f}   Locationy:{:2.0f}", touchPoint.x, touchPoint.y));
+    stage::log().debug("main",
+                       fmt::format("locationx:{:2.0f}   Locationy:{:2.0f}", touchPoint.x, touchPoint.y));
 }
 void Particle::onTouchEnded(const Touch& t) { touchPoint = toNodeSpace(t.location); }

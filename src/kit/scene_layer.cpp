@@ -31,7 +31,8 @@ void SceneLayer::beginBuild(bool writesRectAds) {
     sy = size.height / 768;
     meanScale = (sx + sy) / 2;
     GameApp::GetBannerHeight(*this);
-    run(stage::forever(stage::seq(stage::delay(1.0), stage::call([this] { GameApp::GetBannerHeight(*this); }))));
+    run(stage::forever(
+        stage::seq(stage::delay(1.0), stage::call([this] { GameApp::GetBannerHeight(*this); }))));
     setTag(kLayerTag);
 }
 

@@ -34,7 +34,7 @@ private:
     stage::Layer* titleLayer = nullptr;
     std::array<stage::Sprite*, 6> titleLetters{};  // 1 to 5
     std::array<stage::Sprite*, 4> dust{};          // 1 to 3
-    stage::Sprite *playButton = nullptr, *moreAppsImage = nullptr, *rateButton = nullptr, *shareButton = nullptr,
-                  *soundButton = nullptr;
+    stage::Sprite *playButton = nullptr, *moreAppsImage = nullptr, *rateButton = nullptr,
+                  *shareButton = nullptr, *soundButton = nullptr;
     stage::EffectId vacuumSoundId = 0;
 };

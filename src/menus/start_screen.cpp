@@ -52,7 +52,8 @@ bool StartScreen::init() {
     // Each dot's cycle lasts 4.1 s; all three end together and shrink every dot.
     for (int i = 1; i <= 3; ++i) {
         const auto fi = static_cast<float>(i);
-        loadingDots[i]->run(forever(seq(delay(fi), scaleTo(0.1, 1.0f), delay(4 - fi), call([this] { dotAction(); }))));
+        loadingDots[i]->run(
+            forever(seq(delay(fi), scaleTo(0.1, 1.0f), delay(4 - fi), call([this] { dotAction(); }))));
     }
     progressBar->run(seq(delay(0), progressTo(kFillSeconds, 100), call([] {})));
     scheduleOnce(&StartScreen::levelRedirect, kFillSeconds);
@@ -70,6 +71,8 @@ void StartScreen::levelRedirect() {
         isLevelScreen = false;
         return;
     }
-    if (whichLevel != 0) nav::toMinigameLevelScreen();
-    else nav::toLevelScreen();
+    if (whichLevel != 0)
+        nav::toMinigameLevelScreen();
+    else
+        nav::toLevelScreen();
 }

@@ -11,8 +11,9 @@ class ConsoleLog final : public stage::Log {
 public:
     explicit ConsoleLog(bool verbose) : verbose_(verbose) {}
     void debug(std::string_view tag, std::string_view line) override {
-        if (verbose_) std::fprintf(stderr, "D/%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                                   static_cast<int>(line.size()), line.data());
+        if (verbose_)
+            std::fprintf(stderr, "D/%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                         static_cast<int>(line.size()), line.data());
     }
     void error(std::string_view line) override {
         std::fprintf(stderr, "glimmerhaven: %.*s\n", static_cast<int>(line.size()), line.data());

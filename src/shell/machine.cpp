@@ -31,22 +31,22 @@ Machine::Machine(const MachineOptions& o) {
 
     std::unique_ptr<stage::GameAudio> audio;
     if (o.sound) audio = SdlAudio::open(*assets_);
-    if (!audio) audio = stage::takeAudio();  // the silent one
+    if (!audio) audio = stage::silentAudio();
     stage::install(std::make_unique<RecordingAudio>(std::move(audio)));
     stage::install(std::make_unique<DesktopHost>());
 #ifdef GLIMMER_HAS_PREFS_FILE
     if (o.keepPreferences) stage::install(std::make_unique<PrefsFile>(defaultPrefsPath()));
 #endif
     stage::install(std::move(assets));
-    const auto seed = o.seed != 0 ? o.seed
-                                  : static_cast<std::uint64_t>(
-                                        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto seed =
+        o.seed != 0 ? o.seed
+                    : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     stage::random().reseed(seed);
 }
 
 Machine::~Machine() {
     stage::resetDirector();  // the scenes go while the services they use are still there
-    stage::install(std::unique_ptr<stage::GameAudio>{});
+    stage::uninstallAll();
 }
 
 }  // namespace shell

@@ -12,7 +12,7 @@ namespace shell {
 struct MachineOptions {
     std::filesystem::path assets;
     bool verbose = false;
-    bool sound = true;           // false: silent, as in tests
+    bool sound = true;            // false: silent, as in tests
     bool keepPreferences = true;  // false: in memory only
     std::uint64_t seed = 0;       // 0: from the clock
 };

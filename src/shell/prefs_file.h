@@ -14,14 +14,14 @@
 namespace shell {
 
 class PrefsFile final : public stage::PrefsStore {
-  public:
+public:
     explicit PrefsFile(std::filesystem::path file);
 
     void setBool(std::string_view key, bool value) override;
     bool getBool(std::string_view key, bool fallback) const override;
     void flush() override;
 
-  private:
+private:
     void load();
     int write() const;  // 0, or the errno of the step that failed
 

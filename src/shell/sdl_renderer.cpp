@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "stage/images.h"
 
@@ -14,12 +14,18 @@ constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
 
 SDL_BlendFactor factor(stage::BlendFactor f) {
     switch (f) {
-        case stage::BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
-        case stage::BlendFactor::One: return SDL_BLENDFACTOR_ONE;
-        case stage::BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case stage::BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case stage::BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-        case stage::BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case stage::BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case stage::BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case stage::BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case stage::BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case stage::BlendFactor::DstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case stage::BlendFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
     }
     return SDL_BLENDFACTOR_ONE;
 }
@@ -61,8 +67,10 @@ SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
-            if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
-            else if (p.pixels.valid()) SDL_FreeSurface(p.pixels.get());
+            if (p.texture != nullptr)
+                SDL_DestroyTexture(p.texture);
+            else if (p.pixels.valid())
+                SDL_FreeSurface(p.pixels.get());
         }
     }
 }
@@ -133,27 +141,34 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
         SDL_Texture* tex = nullptr;
         stage::Color textColor = stage::kWhite;
         switch (item.source) {
-            case stage::DrawItem::Source::Image: tex = texture(item); break;
+            case stage::DrawItem::Source::Image:
+                tex = texture(item);
+                break;
             case stage::DrawItem::Source::Text:
                 tex = textTexture(item, ky);
                 textColor = item.style->color;
                 break;
             case stage::DrawItem::Source::Target:
-            case stage::DrawItem::Source::Solid: break;
+            case stage::DrawItem::Source::Solid:
+                break;
         }
         if (tex == nullptr && item.source != stage::DrawItem::Source::Solid) continue;
         scratch_.clear();
         for (unsigned i = item.first; i < item.first + item.count; ++i) {
             const stage::Vertex& v = vertices[i];
-            const auto tintBy = [](unsigned char a, unsigned char b) { return static_cast<Uint8>(a * b / 255); };
+            const auto tintBy = [](unsigned char a, unsigned char b) {
+                return static_cast<Uint8>(a * b / 255);
+            };
             scratch_.push_back({{v.x * kx, (768 - v.y) * ky},
                                 {tintBy(v.color.r, textColor.r), tintBy(v.color.g, textColor.g),
                                  tintBy(v.color.b, textColor.b), v.color.a},
                                 {v.u, v.v}});
         }
         const SDL_BlendMode mode = blendMode(item.blend);
-        if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
-        else SDL_SetRenderDrawBlendMode(renderer_, mode);
+        if (tex != nullptr)
+            SDL_SetTextureBlendMode(tex, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
     }
 }

@@ -48,9 +48,15 @@ SDL_Surface* TtfText::render(const stage::TextStyle& style, std::string_view tex
     const SDL_Color white{255, 255, 255, 255};
     if (style.boxWidth > 0) {
         switch (style.align) {
-            case stage::TextStyle::Align::Left: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT); break;
-            case stage::TextStyle::Align::Center: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER); break;
-            case stage::TextStyle::Align::Right: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT); break;
+            case stage::TextStyle::Align::Left:
+                TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+                break;
+            case stage::TextStyle::Align::Center:
+                TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+                break;
+            case stage::TextStyle::Align::Right:
+                TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
+                break;
         }
         return TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white,
                                               static_cast<Uint32>(std::lround(style.boxWidth * pixelScale)));

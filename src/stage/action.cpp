@@ -106,7 +106,8 @@ private:
 
 class ScaleRun final : public TweenRun {
 public:
-    ScaleRun(float d, float sx, float sy, bool relative) : TweenRun(d), toX_(sx), toY_(sy), relative_(relative) {}
+    ScaleRun(float d, float sx, float sy, bool relative)
+        : TweenRun(d), toX_(sx), toY_(sy), relative_(relative) {}
     void begin(Node& n) override {
         fromX_ = n.scaleX(), fromY_ = n.scaleY();
         if (relative_) toX_ *= fromX_, toY_ *= fromY_;
@@ -144,7 +145,8 @@ public:
     FadeRun(float d, int to) : TweenRun(d), to_(std::clamp(to, 0, 255)) {}
     void begin(Node& n) override { from_ = n.opacity(); }
     void apply(Node& n, float p) override {
-        n.setOpacity(static_cast<Opacity>(std::lround(lerp(static_cast<float>(from_), static_cast<float>(to_), p))));
+        n.setOpacity(
+            static_cast<Opacity>(std::lround(lerp(static_cast<float>(from_), static_cast<float>(to_), p))));
     }
 
 private:
@@ -157,7 +159,8 @@ public:
     void begin(Node& n) override { from_ = n.tint(); }
     void apply(Node& n, float p) override {
         auto mix = [p](unsigned char a, unsigned char b) {
-            return static_cast<unsigned char>(std::lround(lerp(static_cast<float>(a), static_cast<float>(b), p)));
+            return static_cast<unsigned char>(
+                std::lround(lerp(static_cast<float>(a), static_cast<float>(b), p)));
         };
         n.setTint({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b), 255});
     }
@@ -193,7 +196,9 @@ private:
 class AnimateRecipe final : public ActionRecipe {
 public:
     AnimateRecipe(std::vector<std::string> frames, float frameTime, int loops, bool restoreFirst)
-        : frames_(std::move(frames)), frameTime_(std::max(frameTime, 1e-3f)), loops_(loops),
+        : frames_(std::move(frames)),
+          frameTime_(std::max(frameTime, 1e-3f)),
+          loops_(loops),
           restoreFirst_(restoreFirst) {}
 
     class Run final : public ActionRun {
@@ -222,7 +227,8 @@ public:
 
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
     float duration() const override {
-        return loops_ < 0 ? kForever : frameTime_ * static_cast<float>(frames_.size()) * static_cast<float>(loops_);
+        return loops_ < 0 ? kForever
+                          : frameTime_ * static_cast<float>(frames_.size()) * static_cast<float>(loops_);
     }
 
 private:
@@ -282,7 +288,9 @@ public:
         std::size_t index_ = 0;
         std::unique_ptr<ActionRun> current_;
     };
-    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(shared_from_this()); }
+    std::unique_ptr<ActionRun> start(Node&) const override {
+        return std::make_unique<Run>(shared_from_this());
+    }
     float duration() const override {
         float total = 0;
         for (const Action& a : steps_) total += a.duration();
@@ -361,7 +369,9 @@ public:
         int done_ = 0;
         std::unique_ptr<ActionRun> current_;
     };
-    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(shared_from_this()); }
+    std::unique_ptr<ActionRun> start(Node&) const override {
+        return std::make_unique<Run>(shared_from_this());
+    }
     float duration() const override {
         return times_ < 0 ? kForever : inner_.duration() * static_cast<float>(times_);
     }
@@ -413,8 +423,10 @@ float applyEase(Ease e, float p) {
     constexpr float kBack = 1.70158f;
     constexpr float kPi = std::numbers::pi_v<float>;
     switch (e) {
-        case Ease::Linear: return p;
-        case Ease::BackIn: return p * p * ((kBack + 1) * p - kBack);
+        case Ease::Linear:
+            return p;
+        case Ease::BackIn:
+            return p * p * ((kBack + 1) * p - kBack);
         case Ease::BackOut: {
             const float q = p - 1;
             return q * q * ((kBack + 1) * q + kBack) + 1;
@@ -432,16 +444,22 @@ float applyEase(Ease e, float p) {
             constexpr float period = 0.3f;
             return std::pow(2.0f, -10 * p) * std::sin((p - period / 4) * kPi * 2 / period) + 1;
         }
-        case Ease::SineInOut: return -0.5f * (std::cos(kPi * p) - 1);
-        case Ease::QuadOut: return -p * (p - 2);
+        case Ease::SineInOut:
+            return -0.5f * (std::cos(kPi * p) - 1);
+        case Ease::QuadOut:
+            return -p * (p - 2);
     }
     return p;
 }
 
 Action moveTo(Seconds t, Point to) { return tween<MoveRun>(t, to, false); }
 Action moveBy(Seconds t, Point by) { return tween<MoveRun>(t, by, true); }
-Action jumpTo(Seconds t, Point to, float height, int jumps) { return tween<JumpRun>(t, to, height, jumps, false); }
-Action jumpBy(Seconds t, Point by, float height, int jumps) { return tween<JumpRun>(t, by, height, jumps, true); }
+Action jumpTo(Seconds t, Point to, float height, int jumps) {
+    return tween<JumpRun>(t, to, height, jumps, false);
+}
+Action jumpBy(Seconds t, Point by, float height, int jumps) {
+    return tween<JumpRun>(t, by, height, jumps, true);
+}
 Action scaleTo(Seconds t, float s) { return tween<ScaleRun>(t, s, s, false); }
 Action scaleTo(Seconds t, float sx, float sy) { return tween<ScaleRun>(t, sx, sy, false); }
 Action scaleBy(Seconds t, float k) { return tween<ScaleRun>(t, k, k, true); }
@@ -458,15 +476,29 @@ Action animate(std::vector<std::string> frames, Seconds frameTime, int loops, bo
     return Action(std::make_shared<AnimateRecipe>(std::move(frames), frameTime.value, loops, restoreFirst));
 }
 
-Action show() { return instant([](Node& n) { n.setVisible(true); }); }
-Action hide() { return instant([](Node& n) { n.setVisible(false); }); }
-Action place(Point p) { return instant([p](Node& n) { n.setPosition(p); }); }
-Action call(std::function<void()> f) { return instant([f = std::move(f)](Node&) { f(); }); }
-Action removeSelf() { return instant([](Node& n) { n.removeFromParent(); }); }
+Action show() {
+    return instant([](Node& n) { n.setVisible(true); });
+}
+Action hide() {
+    return instant([](Node& n) { n.setVisible(false); });
+}
+Action place(Point p) {
+    return instant([p](Node& n) { n.setPosition(p); });
+}
+Action call(std::function<void()> f) {
+    return instant([f = std::move(f)](Node&) { f(); });
+}
+Action removeSelf() {
+    return instant([](Node& n) { n.removeFromParent(); });
+}
 
-Action sequence(std::vector<Action> steps) { return Action(std::make_shared<SequenceRecipe>(std::move(steps))); }
+Action sequence(std::vector<Action> steps) {
+    return Action(std::make_shared<SequenceRecipe>(std::move(steps)));
+}
 Action spawn(std::vector<Action> steps) { return Action(std::make_shared<SpawnRecipe>(std::move(steps))); }
-Action repeat(int times, Action a) { return Action(std::make_shared<RepeatRecipe>(std::max(0, times), std::move(a))); }
+Action repeat(int times, Action a) {
+    return Action(std::make_shared<RepeatRecipe>(std::max(0, times), std::move(a)));
+}
 Action forever(Action a) { return Action(std::make_shared<RepeatRecipe>(-1, std::move(a))); }
 Action eased(Ease e, Action a) { return Action(std::make_shared<EasedRecipe>(e, std::move(a))); }
 

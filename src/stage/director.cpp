@@ -17,10 +17,12 @@ Director* current = nullptr;  // alive from the director's construction until it
 
 template <class Slots>
 void sweepDead(Slots& slots) {
-    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const auto& s) { return s->dead; }), slots.end());
+    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const auto& s) { return s->dead; }),
+                slots.end());
 }
 
-void collectListeners(const Node& node, const std::vector<InputLayer*>& registered, std::vector<InputLayer*>& out) {
+void collectListeners(const Node& node, const std::vector<InputLayer*>& registered,
+                      std::vector<InputLayer*>& out) {
     // Children of negative z draw under their parent, so they hear after it.
     for (const auto& child : node.children())
         if (child->z() >= 0) collectListeners(*child, registered, out);
@@ -162,8 +164,10 @@ void Director::step(float dt) {
         if (t->dead || t->generation != gen) continue;
         t->untilNext -= dt;
         while (!t->dead && t->untilNext <= 0) {
-            if (t->repeatsLeft == 0) t->dead = true;  // the last call may schedule the same key again
-            else if (t->repeatsLeft > 0) --t->repeatsLeft;
+            if (t->repeatsLeft == 0)
+                t->dead = true;  // the last call may schedule the same key again
+            else if (t->repeatsLeft > 0)
+                --t->repeatsLeft;
             const auto call = t->call;
             call();
             if (t->interval <= 0) {
@@ -196,14 +200,17 @@ void Director::step(float dt) {
 
 // --- input
 
-void Director::touch(Phase phase, int finger, Point location) { in_->queue.push_back({phase, finger, location}); }
+void Director::touch(Phase phase, int finger, Point location) {
+    in_->queue.push_back({phase, finger, location});
+}
 
 void Director::keyReleased(int keyCode) {
     if (!inputEnabled_ || !scene_) return;
     std::vector<InputLayer*> order;
     collectListeners(*scene_, in_->keyListeners, order);
     for (InputLayer* l : order) {
-        if (std::find(in_->keyListeners.begin(), in_->keyListeners.end(), l) == in_->keyListeners.end()) continue;
+        if (std::find(in_->keyListeners.begin(), in_->keyListeners.end(), l) == in_->keyListeners.end())
+            continue;
         l->onKeyReleased(keyCode);
         if (pending_) break;
     }
@@ -221,10 +228,16 @@ void Director::deliver(Phase phase, Point location) {
         auto& live = in_->touchListeners;
         if (std::find(live.begin(), live.end(), l) == live.end()) continue;
         switch (phase) {
-            case Phase::Began: l->onTouchBegan(t); break;
-            case Phase::Moved: l->onTouchMoved(t); break;
+            case Phase::Began:
+                l->onTouchBegan(t);
+                break;
+            case Phase::Moved:
+                l->onTouchMoved(t);
+                break;
             case Phase::Ended:
-            case Phase::Cancelled: l->onTouchEnded(t); break;
+            case Phase::Cancelled:
+                l->onTouchEnded(t);
+                break;
         }
     }
 }
@@ -250,7 +263,7 @@ void Director::dispatch() {
                 if (in.finger == e.finger) break;
                 if (in.finger != -1) {
                     if (time_ - in.lastActivity < kRestingTouch) break;  // the followed finger is in use
-                    deliver(Phase::Cancelled, in.last);  // a resting palm gives way
+                    deliver(Phase::Cancelled, in.last);                  // a resting palm gives way
                 }
                 in.finger = e.finger;
                 in.lastActivity = time_;
@@ -273,8 +286,10 @@ void Director::dispatch() {
         }
     }
     if (heldMove) {
-        if (!moved) deliver(Phase::Moved, *heldMove);
-        else in.queue.insert(in.queue.begin(), Internals::Queued{Phase::Moved, in.finger, *heldMove});
+        if (!moved)
+            deliver(Phase::Moved, *heldMove);
+        else
+            in.queue.insert(in.queue.begin(), Internals::Queued{Phase::Moved, in.finger, *heldMove});
     }
 }
 

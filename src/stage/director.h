@@ -50,7 +50,7 @@ enum class Transition { None, Fade };
 class Director {
 public:
     static constexpr float kFadeSeconds = 0.5f;
-    static constexpr float kLongestStep = 0.1f;  // a stall is caught up as one short step
+    static constexpr float kLongestStep = 0.1f;   // a stall is caught up as one short step
     static constexpr float kRestingTouch = 0.5f;  // a finger that lay still this long gives way
 
     Director();
@@ -127,6 +127,7 @@ bool actionStopped();
 
 // Walks the shown tree in drawing order: negative z under the parent, the rest above, equal z in the
 // order added. visible is false if the node or an ancestor is hidden.
-void visitInDrawOrder(const Node& root, const std::function<void(const Node&, const Affine&, bool visible)>& fn);
+void visitInDrawOrder(const Node& root,
+                      const std::function<void(const Node&, const Affine&, bool visible)>& fn);
 
 }  // namespace stage

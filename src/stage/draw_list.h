@@ -9,8 +9,8 @@
 namespace stage {
 
 struct Vertex {
-    float x, y;  // design points, y up
-    float u, v;  // texture coordinates, v down the image
+    float x, y;   // design points, y up
+    float u, v;   // texture coordinates, v down the image
     Color color;  // premultiplied tint and opacity
 };
 
@@ -26,7 +26,7 @@ struct TextStyle {
 struct DrawItem {
     enum class Source { Image, Text, Target, Solid };
     Source source = Source::Solid;
-    std::string key;  // image file, text, or render target id
+    std::string key;                   // image file, text, or render target id
     const TextStyle* style = nullptr;  // for text; owned by the label, valid while the list is drawn
     BlendFunc blend;
     unsigned first = 0;  // vertices, three a triangle

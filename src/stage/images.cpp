@@ -27,7 +27,8 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
 // Width and height from the IHDR chunk, which a PNG must start with.
 std::optional<Size> readPngSize(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return {};
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return {};
     if (std::string_view(reinterpret_cast<const char*>(&bytes[12]), 4) != "IHDR") return {};
     const auto w = bigEndian(&bytes[16]), h = bigEndian(&bytes[20]);
     if (w == 0 || h == 0 || w > 16384 || h > 16384) return {};
@@ -60,8 +61,10 @@ std::optional<Size> imageSize(std::string_view file) {
     if (auto it = cache.find(file); it != cache.end()) return it->second;
     std::optional<Size> size;
     if (auto bytes = assets().read(file)) size = readPngSize(*bytes);
-    if (!size) reportMissing(file);
-    else if (watcher()) watcher()(file);
+    if (!size)
+        reportMissing(file);
+    else if (watcher())
+        watcher()(file);
     cache.emplace(std::string(file), size);
     return size;
 }

@@ -11,7 +11,6 @@ namespace stage {
 
 Node::Node() : generation_(director().currentGeneration()) {}
 
-
 Node::~Node() {
     children_.clear();
     if (Director* d = Director::alive()) d->internals().forget(this);
@@ -34,7 +33,8 @@ void Node::setZ(int z) {
     }
     Node* p = parent_;
     auto& siblings = p->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -44,7 +44,8 @@ void Node::setZ(int z) {
 void Node::removeFromParent() {
     if (parent_ == nullptr) return;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     if (it == siblings.end()) return;
     cleanupTree();
     director().internals().removed.push_back(std::move(*it));
@@ -81,9 +82,7 @@ Affine Node::worldTransform() const {
     return t;
 }
 
-Rect Node::boundingBox() const {
-    return localTransform().applyToBox({0, 0, size_.width, size_.height});
-}
+Rect Node::boundingBox() const { return localTransform().applyToBox({0, 0, size_.width, size_.height}); }
 
 Rect Node::worldBox() const { return worldTransform().applyToBox({0, 0, size_.width, size_.height}); }
 

@@ -3,8 +3,8 @@
 #include <plist/plist.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 
@@ -50,7 +50,8 @@ std::string text(plist_t dict, const char* key) {
 // A colour is an array of four reals 0..1.
 Color colour(plist_t dict, const char* key, Color fallback) {
     plist_t node = plist_dict_get_item(dict, key);
-    if (node == nullptr || plist_get_node_type(node) != PLIST_ARRAY || plist_array_get_size(node) != 4) return fallback;
+    if (node == nullptr || plist_get_node_type(node) != PLIST_ARRAY || plist_array_get_size(node) != 4)
+        return fallback;
     unsigned char c[4];
     for (unsigned i = 0; i < 4; ++i) {
         double v = 0;
@@ -71,7 +72,8 @@ std::optional<ParticleLook> loadParticleLook(const std::string& file) {
     std::optional<ParticleLook> look;
     if (auto bytes = assets().read(file)) {
         plist_t root = nullptr;
-        plist_from_xml(reinterpret_cast<const char*>(bytes->data()), static_cast<std::uint32_t>(bytes->size()), &root);
+        plist_from_xml(reinterpret_cast<const char*>(bytes->data()),
+                       static_cast<std::uint32_t>(bytes->size()), &root);
         PlistPtr owner(root);
         if (root != nullptr && plist_get_node_type(root) == PLIST_DICT && !text(root, "texture").empty()) {
             ParticleLook l;
@@ -86,7 +88,8 @@ std::optional<ParticleLook> loadParticleLook(const std::string& file) {
             l.speed = f(number(root, "speed", l.speed));
             l.speedVariance = f(number(root, "speedVariance", l.speedVariance));
             l.gravity = {f(number(root, "gravityX", 0)), f(number(root, "gravityY", l.gravity.y))};
-            l.positionVariance = {f(number(root, "positionVarianceX", 0)), f(number(root, "positionVarianceY", 0))};
+            l.positionVariance = {f(number(root, "positionVarianceX", 0)),
+                                  f(number(root, "positionVarianceY", 0))};
             l.startSize = f(number(root, "startSize", l.startSize));
             l.startSizeVariance = f(number(root, "startSizeVariance", l.startSizeVariance));
             l.endSize = f(number(root, "endSize", l.endSize));
@@ -99,15 +102,19 @@ std::optional<ParticleLook> loadParticleLook(const std::string& file) {
             look = l;
         }
     }
-    if (!look) reportMissing(file);
-    else imageSize(look->texture);  // reports a missing texture now rather than at the first frame
+    if (!look)
+        reportMissing(file);
+    else
+        imageSize(look->texture);  // reports a missing texture now rather than at the first frame
     cache.emplace(file, look);
     return look;
 }
 
 ParticleSystem::ParticleSystem(const std::string& file) : file_(file) {
-    if (auto l = loadParticleLook(file)) look_ = *l;
-    else look_.duration = 0, look_.texture.clear();
+    if (auto l = loadParticleLook(file))
+        look_ = *l;
+    else
+        look_.duration = 0, look_.texture.clear();
     scheduleUpdate();
 }
 
@@ -129,7 +136,8 @@ void ParticleSystem::emitOne() {
     const Color s = look_.startColor, e = look_.endColor;
     const unsigned char start[4] = {s.r, s.g, s.b, s.a}, end[4] = {e.r, e.g, e.b, e.a};
     for (int i = 0; i < 4; ++i) {
-        const int jitter = i < 3 && look_.colorVariance > 0 ? r.uniformInt(-look_.colorVariance, look_.colorVariance) : 0;
+        const int jitter =
+            i < 3 && look_.colorVariance > 0 ? r.uniformInt(-look_.colorVariance, look_.colorVariance) : 0;
         p.color[i] = std::clamp(static_cast<float>(start[i] + jitter), 0.0f, 255.0f);
         p.colorStep[i] = (static_cast<float>(end[i]) - p.color[i]) / p.life;
     }
@@ -165,14 +173,16 @@ void ParticleSystem::draw(DrawList& list, const Affine& world) const {
         const float rad = -p.rotation * std::numbers::pi_v<float> / 180;
         const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
         const auto alpha = static_cast<unsigned char>(p.color[3] * opacity() / 255);
-        const Color c = vertexColor({static_cast<unsigned char>(p.color[0]), static_cast<unsigned char>(p.color[1]),
-                                     static_cast<unsigned char>(p.color[2]), 255},
-                                    alpha);
+        const Color c =
+            vertexColor({static_cast<unsigned char>(p.color[0]), static_cast<unsigned char>(p.color[1]),
+                         static_cast<unsigned char>(p.color[2]), 255},
+                        alpha);
         const auto corner = [&](float x, float y, float u, float v) {
             const Point w = world.apply({p.at.x + x * cs - y * sn, p.at.y + x * sn + y * cs});
             return Vertex{w.x, w.y, u, v, c};
         };
-        const Vertex bl = corner(-1, -1, 0, 1), br = corner(1, -1, 1, 1), tr = corner(1, 1, 1, 0), tl = corner(-1, 1, 0, 0);
+        const Vertex bl = corner(-1, -1, 0, 1), br = corner(1, -1, 1, 1), tr = corner(1, 1, 1, 0),
+                     tl = corner(-1, 1, 0, 0);
         tris.insert(tris.end(), {bl, br, tr, bl, tr, tl});
     }
     list.triangles({DrawItem::Source::Image, look_.texture, nullptr, look_.blend}, tris);

@@ -44,8 +44,8 @@ struct Director::Internals {
     std::vector<InputLayer*> touchListeners;
     std::vector<InputLayer*> keyListeners;
     ActionSlot* runningAction = nullptr;
-    unsigned generation = 1;       // the running scene's
-    unsigned nextGeneration = 2;   // the next scene's
+    unsigned generation = 1;          // the running scene's
+    unsigned nextGeneration = 2;      // the next scene's
     unsigned buildingGeneration = 0;  // while a new scene is built
 
     // The followed finger.

@@ -116,7 +116,8 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
         std::sort(angles.begin(), angles.end());
         const Vertex centre = vertex(m);
         for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-            const float a0 = reverse_ ? -angles[i] : angles[i], a1 = reverse_ ? -angles[i + 1] : angles[i + 1];
+            const float a0 = reverse_ ? -angles[i] : angles[i],
+                        a1 = reverse_ ? -angles[i + 1] : angles[i + 1];
             tris.insert(tris.end(), {centre, vertex(onEdge(a0)), vertex(onEdge(a1))});
         }
     }

@@ -15,12 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 class RecordingLog final : public stage::Log {
-  public:
+public:
     explicit RecordingLog(std::vector<std::string>& errors) : errors_(errors) {}
     void debug(std::string_view, std::string_view) override {}
     void error(std::string_view line) override { errors_.emplace_back(line); }
 
-  private:
+private:
     std::vector<std::string>& errors_;
 };
 
@@ -37,7 +37,7 @@ void writeText(const fs::path& file, std::string_view text) {
 }
 
 class PrefsFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

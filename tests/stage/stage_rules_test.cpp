@@ -51,8 +51,8 @@ TEST_F(Stage, TimedStepsEndExactlyOnTheirTargetWhateverTheEaseAndFrameTimes) {
 TEST_F(Stage, StepsOfZeroLengthRunAnywhereInASequenceWithinOneFrame) {
     Node& n = node();
     std::vector<int> order;
-    n.run(seq(call([&] { order.push_back(1); }), scaleTo(0, 0.5f), delay(0), call([&] { order.push_back(2); }),
-              moveTo(0, {5, 5}), call([&] { order.push_back(3); })));
+    n.run(seq(call([&] { order.push_back(1); }), scaleTo(0, 0.5f), delay(0),
+              call([&] { order.push_back(2); }), moveTo(0, {5, 5}), call([&] { order.push_back(3); })));
     frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(n.scale(), 0.5f);
@@ -139,7 +139,8 @@ TEST_F(Stage, OpacityAndTintBelongToTheNodeAlone) {
 
 TEST_F(Stage, ChildrenDrawByZThenInTheOrderAdded) {
     std::vector<std::string> order;
-    for (auto [name, z] : {std::pair{"b", 1}, {"a", 0}, {"c", 1}, {"under", -1}}) root->make<Node>(z).setName(name);
+    for (auto [name, z] : {std::pair{"b", 1}, {"a", 0}, {"c", 1}, {"under", -1}})
+        root->make<Node>(z).setName(name);
     visitInDrawOrder(*root, [&](const Node& n, const Affine&, bool) {
         if (!n.name().empty() && n.name() != "Test") order.push_back(n.name());
     });

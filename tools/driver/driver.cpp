@@ -149,14 +149,15 @@ bool Driver::shot(const std::filesystem::path& file) {
         auto screen = std::make_unique<Screen>();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
             (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
-            (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) == nullptr ||
+            (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) ==
+                nullptr ||
             (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
                                                 SDL_TEXTUREACCESS_TARGET, w, h)) == nullptr) {
             error_ = std::string("no renderer: ") + SDL_GetError();
             return false;
         }
-        screen->draw = std::make_unique<shell::SdlRenderer>(screen->renderer, machine_->assets(), machine_->text(),
-                                                            px.width > 1280);
+        screen->draw = std::make_unique<shell::SdlRenderer>(screen->renderer, machine_->assets(),
+                                                            machine_->text(), px.width > 1280);
         screen_ = std::move(screen);
     }
     stage::DrawList list;

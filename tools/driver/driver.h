@@ -18,7 +18,7 @@ namespace driver {
 
 struct Options {
     std::uint64_t seed = 1;
-    stage::Size frame{1024, 768};  // pixels; sets the device flags as a launch would
+    stage::Size frame{1024, 768};                 // pixels; sets the device flags as a launch would
     std::optional<std::filesystem::path> assets;  // default: the built folder beside the program
 };
 

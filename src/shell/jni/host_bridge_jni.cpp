@@ -18,7 +18,7 @@ constexpr char kAttachedThreadName[] = "glimmerhaven game";
 // itself have no Java frame to free them, so every reference is deleted by hand.
 template <class Ref>
 class LocalRef {
-  public:
+public:
     LocalRef(JNIEnv* env, Ref ref) : env_(env), ref_(ref) {}
     ~LocalRef() {
         if (ref_ != nullptr) env_->DeleteLocalRef(ref_);
@@ -27,7 +27,7 @@ class LocalRef {
     LocalRef& operator=(const LocalRef&) = delete;
     Ref get() const { return ref_; }
 
-  private:
+private:
     JNIEnv* env_;
     Ref ref_;
 };

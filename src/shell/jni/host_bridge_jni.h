@@ -12,14 +12,14 @@
 namespace shell {
 
 class JniHostBridge final : public stage::HostBridge {
-  public:
+public:
     explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
 
     void callStatic(std::string_view classPath, std::string_view method, std::string_view signature) override;
     void callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                     std::string_view utf8Argument) override;
 
-  private:
+private:
     JavaVM* vm_;
 };
 

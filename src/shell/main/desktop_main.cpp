@@ -15,6 +15,7 @@
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
 #include "stage/director.h"
+#include "stage/services.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencil);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow("Glimmerhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  flags);
+        window = SDL_CreateWindow("Glimmerhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, flags);
         if (window == nullptr) return;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -95,18 +96,23 @@ void handle(const SDL_Event& e, const Window& w, stage::Application& app, bool& 
     using Phase = stage::Director::Phase;
     auto& d = stage::director();
     switch (e.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                d.touch(Phase::Began, 0, toDesign(w, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                d.touch(Phase::Began, 0,
+                        toDesign(w, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0)
-                d.touch(Phase::Moved, 0, toDesign(w, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                d.touch(Phase::Moved, 0,
+                        toDesign(w, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                d.touch(Phase::Ended, 0, toDesign(w, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                d.touch(Phase::Ended, 0,
+                        toDesign(w, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -122,7 +128,8 @@ void handle(const SDL_Event& e, const Window& w, stage::Application& app, bool& 
             break;
         }
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) d.keyReleased(stage::kBackKey);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                d.keyReleased(stage::kBackKey);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.onEnterBackground();
@@ -130,9 +137,14 @@ void handle(const SDL_Event& e, const Window& w, stage::Application& app, bool& 
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 redraw = true;
             break;
-        case SDL_APP_WILLENTERBACKGROUND: app.onEnterBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND: app.onEnterForeground(); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            app.onEnterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            app.onEnterForeground();
+            break;
+        default:
+            break;
     }
 }
 
@@ -192,6 +204,8 @@ int main(int argc, char** argv) {
                 last = now;
                 if (!stage::director().loopRunning()) continue;
                 stage::director().step(dt);
+                for (const stage::Event& e : stage::director().takeEvents())
+                    if (e.kind == "scene") stage::log().debug("main", "scene " + e.name);
                 stage::director().drawFrame(list);
                 // An unchanged picture is not drawn again.
                 if (redraw || !(list == shown)) {

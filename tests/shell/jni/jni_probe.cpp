@@ -18,13 +18,13 @@ std::mutex logLock;
 std::vector<std::string> logLines;
 
 class RecordingLog final : public stage::Log {
-  public:
+public:
     void debug(std::string_view tag, std::string_view line) override {
         keep(std::string(tag) + " " + std::string(line));
     }
     void error(std::string_view line) override { keep("error " + std::string(line)); }
 
-  private:
+private:
     static void keep(std::string line) {
         const std::lock_guard lock(logLock);
         logLines.push_back(std::move(line));
