@@ -217,9 +217,11 @@ int main(int argc, char** argv) {
                     std::swap(list, shown);
                     redraw = false;
                     if (stage::director().frame() % 120 == 0) renderer.evictUnused();
-                } else {
-                    SDL_Delay(static_cast<Uint32>(1000 * stage::platform().frameInterval));
                 }
+                // Where the display does not pace presents, the frame interval does.
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+                const double left = stage::platform().frameInterval - spent;
+                if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
             }
         }
     }
