@@ -149,9 +149,14 @@ async function buildSoundIfPresent(out, jobs) {
     return;
   }
   const t0 = performance.now();
+  const where = path.relative(here, script);
   const { buildSound } = await import(pathToFileURL(script).href);
-  if (typeof buildSound !== 'function') throw new Error(`${script}: exports no buildSound function`);
-  await buildSound({ out, jobs, log: (message) => log('sound', message) });
+  if (typeof buildSound !== 'function') throw new Error(`${where}: exports no buildSound function`);
+  try {
+    await buildSound({ out, jobs, log: (message) => log('sound', message) });
+  } catch (e) {
+    throw new Error(e.message.includes(where) ? e.message : `${where}: ${e.message}`);
+  }
   log('sound', `done in ${seconds(t0)}`);
 }
 
