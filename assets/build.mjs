@@ -18,6 +18,9 @@ const ART = path.join(here, 'art');
 const PALETTE = path.join(ART, 'palette.svg');
 const MANIFEST = '.asset-manifest.json';
 
+// A reader that stops early (| head) must not stop the build before it records its work.
+process.stdout.on('error', () => {});
+
 const log = (stage, message) => console.log(`${stage.padEnd(9)} ${message}`);
 const seconds = (t0) => `${((performance.now() - t0) / 1000).toFixed(2)} s`;
 
@@ -146,9 +149,14 @@ async function buildSoundIfPresent(out, jobs) {
     return;
   }
   const t0 = performance.now();
+  const where = path.relative(here, script);
   const { buildSound } = await import(pathToFileURL(script).href);
-  if (typeof buildSound !== 'function') throw new Error(`${script}: exports no buildSound function`);
-  await buildSound({ out, jobs, log: (message) => log('sound', message) });
+  if (typeof buildSound !== 'function') throw new Error(`${where}: exports no buildSound function`);
+  try {
+    await buildSound({ out, jobs, log: (message) => log('sound', message) });
+  } catch (e) {
+    throw new Error(e.message.includes(where) ? e.message : `${where}: ${e.message}`);
+  }
   log('sound', `done in ${seconds(t0)}`);
 }
 

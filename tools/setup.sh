@@ -12,9 +12,15 @@ packages=(
   # a display and OpenGL for the renderer without a screen, and the window test
   libgl1-mesa-dri xvfb xdotool x11-utils
   # pictures and sound
-  nodejs npm fonts-sil-andika festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth
+  fonts-sil-andika festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth
   fluid-soundfont-gm
+  # hearing whether the spoken lines are understood
+  pocketsphinx pocketsphinx-en-us
 )
+
+# Node may come from elsewhere than Debian; its packages only where there is none.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 if command -v dpkg-query >/dev/null; then
   missing=()

@@ -23,10 +23,13 @@ function render(svg, fonts) {
   return new Resvg(svg, options).render();
 }
 
+// The check looks this far around the box: a drawing reaching further is reported as "at least".
+const padFor = (box) => Math.ceil(Math.max(box.width, box.height, 64));
+
 /** How far (in points) the drawing reaches out of its box, or 0. */
 function spill(picture, fonts) {
   const { box } = picture;
-  const pad = Math.ceil(Math.max(box.width, box.height) / 2);
+  const pad = padFor(box);
   const wide = { x: box.x - pad, y: box.y - pad, width: box.width + 2 * pad, height: box.height + 2 * pad };
   const image = render(svgFor(picture.body, wide, 1), fonts);
   const { width, height, pixels } = image;
@@ -46,7 +49,8 @@ export function renderPicture(picture, outDir, fonts) {
   const used = picture.hasText ? fonts : [];
   if (!picture.crop) {
     const out = spill(picture, used);
-    if (out > 0) throw new Error(`${picture.where} spills ${out} points out of its ${picture.box.width} x ${picture.box.height} box (add data-crop to cut it)`);
+    const reach = out >= padFor(picture.box) ? `at least ${out}` : out;
+    if (out > 0) throw new Error(`${picture.where} spills ${reach} points out of its ${picture.box.width} x ${picture.box.height} box (add data-crop to cut it)`);
   }
   const files = [];
   for (const [zoom, dir] of [[1, outDir], [2, path.join(outDir, '2x')]]) {

@@ -6,6 +6,8 @@ parentPort.on('message', ({ id, picture }) => {
   try {
     parentPort.postMessage({ id, files: renderPicture(picture, workerData.outDir, workerData.fonts) });
   } catch (e) {
-    parentPort.postMessage({ id, error: e.message });
+    // Spill messages already name the sheet and group; the renderer's own ones do not.
+    const message = e.message.startsWith(picture.where) ? e.message : `${picture.where}: ${e.message}`;
+    parentPort.postMessage({ id, error: message });
   }
 });

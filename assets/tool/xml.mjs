@@ -1,5 +1,5 @@
 // A small XML reader and writer for our own SVG sheets: elements, attributes, text and comments.
-// Text and attribute values are kept exactly as written (entities untouched), so a sheet written
+// A bare attribute (data-crop) reads as an empty one. Text and attribute values are kept exactly as written (entities untouched), so a sheet written
 // back out says what its author wrote.
 
 export class XmlError extends Error {}
@@ -47,7 +47,7 @@ export function parseXml(src) {
         const attr = src.slice(j, k);
         if (!attr) fail(`bad attribute in <${el.name}>`, j);
         while (/\s/.test(src[k])) k++;
-        if (src[k] !== '=') fail(`attribute ${attr} without a value`, k);
+        if (src[k] !== '=') { el.attrs[attr] = ''; j = k; continue; } // a flag such as data-crop, written bare
         k++;
         while (/\s/.test(src[k])) k++;
         const quote = src[k];

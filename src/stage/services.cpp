@@ -90,10 +90,8 @@ void install(std::unique_ptr<HostBridge> s) { installed().host = std::move(s); }
 void install(std::unique_ptr<Log> s) { installed().log = std::move(s); }
 void install(std::unique_ptr<AssetSource> s) { installed().assets = std::move(s); }
 
-std::unique_ptr<GameAudio> takeAudio() {
-    auto taken = std::move(installed().audio);
-    installed().audio = std::make_unique<SilentAudio>();
-    return taken;
-}
+std::unique_ptr<GameAudio> silentAudio() { return std::make_unique<SilentAudio>(); }
+
+void uninstallAll() { installed() = Installed{}; }
 
 }  // namespace stage

@@ -51,7 +51,8 @@ public:
 class HostBridge {
 public:
     virtual ~HostBridge() = default;
-    virtual void callStatic(std::string_view classPath, std::string_view method, std::string_view signature) = 0;
+    virtual void callStatic(std::string_view classPath, std::string_view method,
+                            std::string_view signature) = 0;
     virtual void callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                             std::string_view utf8Argument) = 0;
 };
@@ -89,7 +90,9 @@ void install(std::unique_ptr<HostBridge> service);
 void install(std::unique_ptr<Log> service);
 void install(std::unique_ptr<AssetSource> service);
 
-// Wraps the installed audio service, for decorators that watch what is played.
-std::unique_ptr<GameAudio> takeAudio();
+// A fresh silent stand-in, for a machine without a sound device.
+std::unique_ptr<GameAudio> silentAudio();
+// Puts every service back to its silent stand-in.
+void uninstallAll();
 
 }  // namespace stage

@@ -1,0 +1,121 @@
+// The sound build on small source tables of its own: what it makes, what it leaves alone, and
+// how it fails. Run with `node --test assets/sound/`.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, writeFile, readFile, stat, readdir, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { buildSound } from './build.mjs';
+import { measure, limits } from './lib/tools.mjs';
+import { passLength } from './lib/music.mjs';
+import { voiceLine } from './lib/voice.mjs';
+import { effect } from './lib/effects.mjs';
+
+const score = `X:1
+M:3/4
+L:1/8
+Q:1/4=180
+K:C
+V:1
+%%MIDI program 10
+c2 e2 g2 | e2 c2 z2 | d2 f2 a2 | g2 e2 z2 | c2 e2 g2 | e2 c2 z2 | d2 f2 a2 | g4 z2 |
+c2 e2 g2 | e2 c2 z2 | d2 f2 a2 | g2 e2 z2 | c2 e2 g2 | e2 c2 z2 | B2 d2 f2 | e4 z2 |
+V:2
+%%MIDI program 46
+C,6 | C,6 | D,6 | G,,6 | C,6 | C,6 | D,6 | G,,6 |
+C,6 | C,6 | D,6 | G,,6 | C,6 | C,6 | G,,6 | C,6 |
+`;
+
+// Writes a source folder; each table is given as its data rows, the header comes with it.
+async function sources({ voices = [], effects = [], music = [] }) {
+  const dir = await mkdtemp(path.join(tmpdir(), 'sound-src-'));
+  const table = (header, rows) => [header, ...rows].join('\n') + '\n';
+  await writeFile(path.join(dir, 'voices.tsv'), table('file\trate\ttext\tmode', voices));
+  await writeFile(path.join(dir, 'effects.tsv'), table('file\tkind\tlevel\trecipe\tafter', effects));
+  await writeFile(path.join(dir, 'music.tsv'), table('file\tscore\tlevel', music));
+  await writeFile(path.join(dir, 'tune.abc'), score);
+  return dir;
+}
+
+const scratch = () => mkdtemp(path.join(tmpdir(), 'sound-out-'));
+
+test('every kind of source becomes a sounding, unclipped MP3, and an unchanged one is not made again', async () => {
+  const src = await sources({
+    voices: ['hello.mp3\t0.9\tHello there!\t', 'B.mp3\t0.8\tB\tcut', 'fits.mp3\t1\tTidy up.\twithin 2'],
+    effects: ['pop.mp3\tsynth\t-4\tsynth 0.1 sine 300-900 fade q 0.005 0.1 0.05\t',
+      'ding.mp3\tmidi\t-3\tprog=9 q=160 | c2 e2 g4 ; prog=46 | C4\treverb 20'],
+    music: ['tune.mp3\ttune.abc\t0'],
+  });
+  const out = await scratch();
+  const lines = [];
+  const manifest = await buildSound({ out, jobs: 4, sources: src, log: line => lines.push(line) });
+  const files = ['hello.mp3', 'B.mp3', 'fits.mp3', 'pop.mp3', 'ding.mp3', 'tune.mp3'];
+  assert.deepEqual(Object.keys(manifest).sort(), [...files].sort());
+  for (const file of files) {
+    const m = await measure(path.join(out, file));
+    assert.ok(m.rms >= limits.rms && m.peak < limits.peak, `${file}: ${JSON.stringify(m)}`);
+  }
+  // The tune keeps one pass of its sixteen bars at 1 s a bar (and a few ms of encoder padding).
+  assert.ok(Math.abs(manifest['tune.mp3'].duration - 16) < 0.06, `tune lasts ${manifest['tune.mp3'].duration}`);
+  assert.ok(manifest['tune.mp3'].seam < -30);
+  assert.ok(manifest['B.mp3'].duration < 1, 'a cut letter keeps only the letter');
+
+  const before = await stat(path.join(out, 'hello.mp3'));
+  const started = performance.now();
+  await buildSound({ out, jobs: 4, sources: src });
+  assert.ok(performance.now() - started < 1000);
+  assert.equal((await stat(path.join(out, 'hello.mp3'))).mtimeMs, before.mtimeMs);
+
+  // One changed row rebuilds that output only.
+  await writeFile(path.join(src, 'effects.tsv'), 'file\tkind\tlevel\trecipe\tafter\n' +
+    'pop.mp3\tsynth\t-4\tsynth 0.12 sine 300-1000 fade q 0.005 0.12 0.05\t\n' +
+    'ding.mp3\tmidi\t-3\tprog=9 q=160 | c2 e2 g4 ; prog=46 | C4\treverb 20\n');
+  const rebuilt = [];
+  await buildSound({ out, jobs: 4, sources: src, log: line => rebuilt.push(line) });
+  assert.deepEqual(rebuilt.filter(line => /\.mp3 /.test(line)).map(line => line.split(/\s+/)[1]), ['pop.mp3']);
+  await Promise.all([src, out].map(dir => rm(dir, { recursive: true })));
+});
+
+test('a failing sound names its file, leaves no output, and keeps what was finished', async () => {
+  const cases = [
+    { row: { voices: ['long.mp3\t0.9\tThis sentence is far too long to be said in half a second.\twithin 0.5'] },
+      file: 'long.mp3', why: /longer than its 0.5 s/ },
+    { row: { effects: ['quiet.mp3\tsynth\t0\tsynth 0.3 sine 440 vol 0\t'] }, file: 'quiet.mp3', why: /silent/ },
+    { row: { effects: ['bad.mp3\tsynth\t0\tsynth 0.3 nosuchwave 440\t'] }, file: 'bad.mp3', why: /sox failed/ },
+  ];
+  for (const { row, file, why } of cases) {
+    const src = await sources({ ...row, effects: [...(row.effects ?? []), 'ok.mp3\tsynth\t0\tsynth 0.2 sine 500\t'] });
+    const out = await scratch();
+    await assert.rejects(buildSound({ out, jobs: 1, sources: src }), error =>
+      error.message.startsWith(`${file}:`) && why.test(error.message));
+    const left = await readdir(out);
+    assert.ok(!left.includes(file), `${file} was left behind`);
+    assert.ok(!left.some(name => name.startsWith('.sound-work')), 'the work folder was left behind');
+    const kept = JSON.parse(await readFile(path.join(out, '.sound-manifest.json'), 'utf8')).files;
+    assert.deepEqual(Object.keys(kept).sort(), left.filter(name => name.endsWith('.mp3')).sort());
+    await Promise.all([src, out].map(dir => rm(dir, { recursive: true })));
+  }
+});
+
+test('rows that cannot be built as written are refused with their place and file', () => {
+  const where = 'voices.tsv:3';
+  const voices = [
+    [{ file: 'a.wav', rate: '1', text: 'x', mode: '' }, /must be an \.mp3/],
+    [{ file: 'a.mp3', rate: '3', text: 'x', mode: '' }, /rate "3"/],
+    [{ file: 'a.mp3', rate: '1', text: '', mode: '' }, /no text/],
+    [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'within' }, /mode "within"/],
+  ];
+  for (const [row, why] of voices)
+    assert.throws(() => voiceLine({ ...row, where }), error => error.message.startsWith(where) && why.test(error.message));
+  const effects = [
+    [{ file: 'e.mp3', kind: 'noise', level: '', recipe: 'synth 1 sine 1', after: '' }, /kind "noise"/],
+    [{ file: 'e.mp3', kind: 'synth', level: '', recipe: 'sine 1', after: '' }, /must start with "synth"/],
+    [{ file: 'e.mp3', kind: 'midi', level: '', recipe: 'prog=9 c2', after: '' }, /no "\| notes"/],
+    [{ file: 'e.mp3', kind: 'midi', level: 'loud', recipe: 'prog=9 | c2', after: '' }, /level "loud"/],
+  ];
+  for (const [row, why] of effects)
+    assert.throws(() => effect({ ...row, where }), error => error.message.includes('e.mp3') && why.test(error.message));
+  assert.throws(() => passLength(score.replace('G,,6 | C,6 |\n', 'G,,6 |\n')), /different numbers of bars/);
+  assert.throws(() => passLength(score.replace('Q:1/4=180', 'Q:1/4=120')), /multiple of 64 samples/);
+  assert.equal(passLength(score), 16);
+});

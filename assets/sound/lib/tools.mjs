@@ -1,0 +1,78 @@
+// The programs every sound goes through, and the one finishing step that all sounds share:
+// level to a common loudness, keep the peak below full scale, encode, and measure the result.
+import { execFile } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+
+// Runs a program and resolves with its standard output; a failure carries its standard error.
+export function run(program, args, { input } = {}) {
+  return new Promise((resolve, reject) => {
+    const child = execFile(program, args, { maxBuffer: 64 << 20 }, (error, stdout, stderr) => {
+      if (!error) return resolve({ stdout, stderr });
+      const lines = String(stderr || error.message).trim().split('\n').slice(-4).join('\n');
+      reject(new Error(`${program} failed: ${lines}`));
+    });
+    if (input !== undefined) child.stdin.end(input);
+  });
+}
+
+// Runs task(item) for every item with at most `jobs` running at once. The first failure is
+// thrown once the tasks already started have settled, so no program is left writing.
+export async function pool(items, jobs, task) {
+  const queue = [...items];
+  let failure = null;
+  const worker = async () => {
+    while (queue.length && !failure) {
+      const item = queue.shift();
+      try { await task(item); } catch (error) { failure ??= error; }
+    }
+  };
+  await Promise.all(Array.from({ length: Math.max(1, Math.min(jobs, items.length)) }, worker));
+  if (failure) throw failure;
+}
+
+// Duration in seconds, peak and RMS as amplitudes (1.0 is full scale), from sox's stat.
+export async function measure(file) {
+  const { stderr } = await run('sox', [file, '-n', 'stat']);
+  const field = name => {
+    const match = stderr.match(new RegExp(`^${name}:\\s+(-?[\\d.e+-]+)`, 'm'));
+    if (!match) throw new Error(`sox stat gave no "${name}" for ${file}`);
+    return Number(match[1]);
+  };
+  const peak = Math.max(field('Maximum amplitude'), -field('Minimum amplitude'));
+  return { duration: field('Length \\(seconds\\)'), peak, rms: field('RMS     amplitude') };
+}
+
+export const decibels = amplitude => (amplitude > 0 ? 20 * Math.log10(amplitude) : -Infinity);
+
+// What a finished file must meet, whatever made it.
+export const limits = {
+  peak: 0.97, // decoded MP3 overshoots its source a little; this leaves room below clipping
+  rms: 0.01, // about -40 dBFS over the whole file: anything quieter is heard as nothing
+  headroom: -1.5, // dBFS that the source peak is held to before encoding
+};
+
+// Fails on a source that is silent before any normalising, which would only raise its noise
+// floor (or the dither of an empty recipe) into a loud hiss.
+export async function mustSound(wav) {
+  if ((await measure(wav)).peak < 0.001) throw new Error('the sound is silent');
+}
+
+// Levels `wav` to the common ReplayGain loudness plus `offset` dB (effects sit below the voice),
+// never raising the peak above the headroom, and encodes it to `mp3`. Returns its measures.
+export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work }) {
+  const { stderr } = await run('lame', ['--replaygain-fast', wav, '/dev/null']);
+  const found = stderr.match(/ReplayGain:\s*([-+\d.]+)dB/);
+  if (!found) throw new Error('lame reported no ReplayGain');
+  const source = await measure(wav);
+  if (source.peak < 0.001) throw new Error('the sound is silent');
+  const gain = Math.min(Number(found[1]) - 3 + offset, limits.headroom - decibels(source.peak));
+  const levelled = `${work}.levelled.wav`;
+  await run('sox', ['-R', '-V1', wav, levelled, 'gain', gain.toFixed(2)]);
+  await run('lame', ['--quiet', '-b', String(bitrate), levelled, mp3]);
+  const result = await measure(mp3);
+  if (result.peak >= limits.peak) throw new Error(`peak ${result.peak.toFixed(3)} clips`);
+  if (result.rms < limits.rms) throw new Error(`RMS ${result.rms.toFixed(4)} is as good as silent`);
+  return result;
+}
+
+export const readText = file => readFile(file, 'utf8');

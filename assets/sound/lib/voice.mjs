@@ -1,0 +1,105 @@
+// Spoken lines: festival with the SLT voice of HTS, many lines to one start of the synthesiser.
+// A line is never pitch-shifted: its speed comes from the synthesiser's own rate, which keeps
+// the voice clear. A "cut" line (one letter, number or word) is said at the end of a carrier
+// sentence, which gives it the natural fall of a word said on its own, and only it is kept.
+import path from 'node:path';
+import { writeFile, rename } from 'node:fs/promises';
+import { run, mustSound, levelAndEncode } from './tools.mjs';
+
+const carrier = word => `This is the letter, ${word}.`;
+
+// A table row as a line to build; throws on a row that cannot be built as written.
+export function voiceLine(row) {
+  const line = { file: row.file, text: row.text, rate: Number(row.rate), cut: false, within: null };
+  const fail = why => { throw new Error(`${row.where}: ${row.file || 'a line'}: ${why}`); };
+  if (!/\.mp3$/.test(line.file)) fail('the file must be an .mp3');
+  if (!line.text) fail('no text');
+  if (!(line.rate >= 0.5 && line.rate <= 2)) fail(`rate "${row.rate}" is not between 0.5 and 2`);
+  const mode = row.mode.split(/\s+/).filter(Boolean);
+  if (mode[0] === 'cut' && mode.length === 1) line.cut = true;
+  else if (mode[0] === 'within' && mode.length === 2 && Number(mode[1]) > 0) line.within = Number(mode[1]);
+  else if (mode.length) fail(`mode "${row.mode}" is neither "cut" nor "within SECONDS"`);
+  return line;
+}
+
+const schemeString = text => `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
+
+// One festival program that says every line of the batch into work/N.wav and prints, for
+// each, its number and the start and end of its last word.
+function script(batch, work) {
+  const says = batch.map(({ line, index }) =>
+    `(say ${index} ${schemeString(line.cut ? carrier(line.text) : line.text)} ${line.rate} ` +
+    `${schemeString(path.join(work, `${index}.wav`))})`);
+  return `(voice_cmu_us_slt_arctic_hts)
+(Parameter.set 'Phrase_Method 'cart_tree) ; pause at punctuation, and only there
+(set! phrase_cart_tree simple_phrase_cart_tree)
+(set! base_params hts_engine_params)
+(define (say index text rate out)
+  (set! hts_engine_params (append base_params (list (list "-r" rate))))
+  (let ((u (utt.synth (eval (list 'Utterance 'Text text)))))
+    (utt.save.wave u out 'riff)
+    (let ((w (car (last (utt.relation.items u 'Word)))))
+      (format t "said %d %f %f\\n" index (item.feat w "word_start") (item.feat w "word_end")))))
+${says.join('\n')}
+`;
+}
+
+async function synthesise(batch, work) {
+  const program = path.join(work, `batch${batch[0].index}.scm`);
+  await writeFile(program, script(batch, work));
+  const { stdout } = await run('festival', ['-b', program]);
+  const said = new Map();
+  for (const [, index, from, to] of stdout.matchAll(/^said (\d+) ([\d.]+) ([\d.]+)$/gm))
+    said.set(Number(index), { from: Number(from), to: Number(to) });
+  for (const { line, index } of batch)
+    if (!said.has(index)) throw new Error(`${line.file}: festival said nothing`);
+  return said;
+}
+
+// Says the batch at once; when that fails, each line alone, so the error names the line.
+async function synthesiseNaming(batch, work) {
+  try {
+    return await synthesise(batch, work);
+  } catch (error) {
+    if (batch.length === 1) throw new Error(`${batch[0].line.file}: ${error.message}`);
+    const said = new Map();
+    for (const one of batch) for (const [k, v] of await synthesiseNaming([one], work)) said.set(k, v);
+    return said;
+  }
+}
+
+// Splits the lines into `count` batches of about equal size, each for one start of festival.
+export function batches(lines, count) {
+  const numbered = lines.map((line, index) => ({ line, index }));
+  const n = Math.max(1, Math.min(count, numbered.length));
+  return Array.from({ length: n }, (_, b) => numbered.filter((_, i) => i % n === b)).filter(b => b.length);
+}
+
+// Says a batch and finishes each line into `out`; `done(line, measures)` is called for each.
+export async function buildBatch(batch, { out, work, done }) {
+  const said = await synthesiseNaming(batch, work);
+  for (const { line, index } of batch) {
+    try {
+      await finish(line, index, said.get(index), { out, work, done });
+    } catch (error) {
+      throw new Error(`${line.file}: ${error.message}`);
+    }
+  }
+}
+
+async function finish(line, index, { from, to }, { out, work, done }) {
+  const raw = path.join(work, `${index}.wav`);
+  const trimmed = path.join(work, `${index}.trimmed.wav`);
+  await mustSound(raw);
+  const trim = line.cut
+    ? ['trim', String(Math.max(0, from - 0.02)), `=${to + 0.04}`, 'fade', '0.005', '-0', '0.02']
+    : ['silence', '1', '0.005', '-55d', 'reverse', 'silence', '1', '0.005', '-55d', 'reverse'];
+  await run('sox', ['-R', '-V1', raw, trimmed, 'gain', '-6', 'rate', '44100', ...trim,
+    'norm', '-6', 'pad', '0.03', '0.05']);
+  const encoded = path.join(work, `${index}.mp3`);
+  const measures = await levelAndEncode(trimmed, encoded, { work: path.join(work, String(index)) });
+  if (line.within !== null && measures.duration > line.within)
+    throw new Error(`lasts ${measures.duration.toFixed(2)} s, longer than its ${line.within} s: raise its rate`);
+  await rename(encoded, path.join(out, line.file));
+  await done(line, measures);
+}

@@ -1,0 +1,21 @@
+#include "app/navigation.h"
+
+#include "app/scene_table.h"
+
+namespace nav {
+namespace {
+
+void open(const SceneEntry* entry, stage::Transition t) {
+    if (entry != nullptr) stage::director().replaceScene(entry->make, t);
+}
+
+}  // namespace
+
+void toMainScreen(stage::Transition t) { open(findScene("MainScreen"), t); }
+void toStartScreen(stage::Transition t) { open(findScene("StartScreen"), t); }
+void toLevelScreen() { open(findScene("LevelScreen"), stage::Transition::Fade); }
+void toMinigameLevelScreen() { open(findScene("MinigameLevelScreen"), stage::Transition::Fade); }
+void toRoom(int roomNumber) { open(findRoom(roomNumber), stage::Transition::Fade); }
+void toGame(int minigameNumber) { open(findGame(minigameNumber), stage::Transition::Fade); }
+
+}  // namespace nav

@@ -1,0 +1,34 @@
+#include "app/scene_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "menus/main_screen.h"
+#include "menus/start_screen.h"
+
+namespace {
+
+constexpr auto kScenes = std::to_array<SceneEntry>({
+    {"MainScreen", &MainScreen::createScene},
+    {"StartScreen", &StartScreen::createScene},
+});
+
+template <class Pred>
+const SceneEntry* find(Pred pred) {
+    auto it = std::find_if(kScenes.begin(), kScenes.end(), pred);
+    return it == kScenes.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::span<const SceneEntry> sceneTable() { return kScenes; }
+const SceneEntry* findScene(std::string_view name) {
+    return find([name](const SceneEntry& e) { return e.name == name; });
+}
+const SceneEntry* findRoom(int roomNumber) {
+    return find([roomNumber](const SceneEntry& e) { return e.room == roomNumber && roomNumber != 0; });
+}
+const SceneEntry* findGame(int minigameNumber) {
+    return find(
+        [minigameNumber](const SceneEntry& e) { return e.game == minigameNumber && minigameNumber != 0; });
+}

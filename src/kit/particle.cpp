@@ -1,0 +1,59 @@
+#include "kit/particle.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "stage/application.h"
+#include "stage/particles.h"
+#include "stage/random.h"
+
+namespace {
+constexpr float kBurstSeconds = 0.5f;
+constexpr std::array<const char*, 7> kPraises = {"excellent.mp3", "great.mp3",     "fantastic.mp3",
+                                                 "very_nice.mp3", "well_done.mp3", "awesome.mp3",
+                                                 "correct.mp3"};
+}  // namespace
+
+bool Particle::init() {
+    const stage::Size size = stage::windowSize();
+    sx = size.width / 1024, sy = size.height / 768, meanScale = (sx + sy) / 2;
+    TouchOn();  // creating the effects layer undoes any TouchOff before it
+    return true;
+}
+
+void Particle::showParticle(stage::Point position, bool levelComplete, float delay) {
+    burstPosition = position;
+    if (levelComplete)
+        scheduleOnce(&Particle::levelCompleteParticle, delay);
+    else
+        scheduleOnce(&Particle::eventCompleteParticle, delay);
+}
+
+void Particle::burst(const char* file) {
+    auto& system = make<stage::ParticleSystem>(0, file);
+    system.setPosition(burstPosition);
+    system.setDuration(kBurstSeconds);
+}
+
+void Particle::levelCompleteParticle() {
+    burst("sink_shineFullScreen.plist");
+    stage::audio().playEffect("magical_sweep_02.mp3");
+}
+
+void Particle::eventCompleteParticle() { burst("fruit.plist"); }
+
+void Particle::appreciationSnd() {
+    const int k = stage::random().uniformInt(1, 7);
+    stage::audio().stopEffect(praiseEffect);
+    praiseEffect = stage::audio().playEffect(kPraises[static_cast<std::size_t>(k - 1)]);
+}
+
+// No listener is registered, so these never run.
+void Particle::onTouchBegan(const Touch& t) { touchPoint = toNodeSpace(t.location); }
+void Particle::onTouchMoved(const Touch& t) {
+    touchPoint = toNodeSpace(t.location);
+    stage::log().debug("main",
+                       fmt::format("locationx:{:2.0f}   Locationy:{:2.0f}", touchPoint.x, touchPoint.y));
+}
+void Particle::onTouchEnded(const Touch& t) { touchPoint = toNodeSpace(t.location); }

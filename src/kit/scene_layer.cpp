@@ -1,0 +1,58 @@
+#include "kit/scene_layer.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "app/game_app.h"
+#include "stage/application.h"
+#include "stage/services.h"
+
+namespace kit {
+
+std::string sceneClassName(std::string_view mangled) {
+    int status = 0;
+    const std::string name(mangled);
+    char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    std::string out = status == 0 && plain != nullptr ? plain : name;
+    std::free(plain);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+    if (auto colon = out.rfind("::"); colon != std::string::npos) out.erase(0, colon + 2);
+    return out;
+}
+
+void SceneLayer::beginBuild(bool writesRectAds) {
+    if (writesRectAds) {
+        stage::prefs().setBool("rectads", false);
+        stage::prefs().flush();
+    }
+    listenToKeys();
+    const stage::Size size = stage::windowSize();
+    sx = size.width / 1024;
+    sy = size.height / 768;
+    meanScale = (sx + sy) / 2;
+    GameApp::GetBannerHeight(*this);
+    run(stage::forever(
+        stage::seq(stage::delay(1.0), stage::call([this] { GameApp::GetBannerHeight(*this); }))));
+    setTag(kLayerTag);
+}
+
+void SceneLayer::endBuild() {
+    listenToTouches();
+    scheduleUpdate();
+}
+
+void SceneLayer::TouchOn() { stage::director().setInputEnabled(true); }
+void SceneLayer::TouchOff() { stage::director().setInputEnabled(false); }
+
+stage::Sprite& SceneLayer::addSprite(std::string image, stage::Point at, int z) {
+    return addSprite(*this, std::move(image), at, z);
+}
+
+stage::Sprite& SceneLayer::addSprite(stage::Node& parent, std::string image, stage::Point at, int z) {
+    auto& sprite = parent.make<stage::Sprite>(z, std::move(image));
+    sprite.setPosition({at.x * sx, at.y * sy});
+    sprite.setScale(sx, sy);
+    return sprite;
+}
+
+}  // namespace kit

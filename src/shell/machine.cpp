@@ -1,0 +1,52 @@
+#include "shell/machine.h"
+
+#include <chrono>
+
+#include "app/globals.h"
+#include "shell/console_log.h"
+#include "shell/recording.h"
+#include "shell/sdl_audio.h"
+#include "stage/application.h"
+#include "stage/images.h"
+#include "stage/random.h"
+
+#if __has_include("shell/prefs_file.h")
+#include "shell/prefs_file.h"
+#define GLIMMER_HAS_PREFS_FILE 1
+#endif
+
+namespace shell {
+
+Machine::Machine(const MachineOptions& o) {
+    stage::resetDirector();
+    stage::resetPlatform();
+    stage::forgetImageSizes();
+    resetGlobals();
+    stage::install(std::make_unique<ConsoleLog>(o.verbose));
+    auto assets = std::make_unique<FileAssets>(o.assets);
+    assets_ = assets.get();
+    auto text = std::make_unique<TtfText>(*assets_);
+    text_ = text.get();
+    stage::install(std::move(text));
+
+    std::unique_ptr<stage::GameAudio> audio;
+    if (o.sound) audio = SdlAudio::open(*assets_);
+    if (!audio) audio = stage::silentAudio();
+    stage::install(std::make_unique<RecordingAudio>(std::move(audio)));
+    stage::install(std::make_unique<DesktopHost>());
+#ifdef GLIMMER_HAS_PREFS_FILE
+    if (o.keepPreferences) stage::install(std::make_unique<PrefsFile>(defaultPrefsPath()));
+#endif
+    stage::install(std::move(assets));
+    const auto seed =
+        o.seed != 0 ? o.seed
+                    : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    stage::random().reseed(seed);
+}
+
+Machine::~Machine() {
+    stage::resetDirector();  // the scenes go while the services they use are still there
+    stage::uninstallAll();
+}
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#pragma once
+// Music and effects through SDL2_mixer. The music is decoded whole and looped on a channel of its
+// own, so the loop has no seam.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "stage/services.h"
+
+struct Mix_Chunk;
+
+namespace shell {
+
+class SdlAudio final : public stage::GameAudio {
+public:
+    // None, with one log line, if there is no sound device.
+    static std::unique_ptr<SdlAudio> open(const stage::AssetSource& assets);
+    ~SdlAudio() override;
+
+    void playMusic(std::string_view file, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float volume) override;
+    float musicVolume() const override { return musicVolume_; }
+    stage::EffectId playEffect(std::string_view file, EffectParams params) override;
+    void stopEffect(stage::EffectId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+
+private:
+    explicit SdlAudio(const stage::AssetSource& assets) : assets_(assets) {}
+    Mix_Chunk* chunk(std::string_view file);
+
+    struct ChunkFree {
+        void operator()(Mix_Chunk* c) const;
+    };
+    const stage::AssetSource& assets_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
+    std::vector<stage::EffectId> playing_;  // per channel, the effect it plays
+    stage::EffectId nextId_ = 1;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+    bool musicPaused_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+#include "shell/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "stage/images.h"
+
+namespace shell {
+namespace {
+
+constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
+
+SDL_BlendFactor factor(stage::BlendFactor f) {
+    switch (f) {
+        case stage::BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case stage::BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case stage::BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case stage::BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case stage::BlendFactor::DstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case stage::BlendFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+void premultiply(SDL_Surface* s) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y, row += s->pitch) {
+        for (int x = 0; x < s->w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            const unsigned a = p[3];
+            p[0] = static_cast<std::uint8_t>(p[0] * a / 255);
+            p[1] = static_cast<std::uint8_t>(p[1] * a / 255);
+            p[2] = static_cast<std::uint8_t>(p[2] * a / 255);
+        }
+    }
+}
+
+SDL_Surface* toPremultipliedRgba(SDL_Surface* loaded) {
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba != nullptr) premultiply(rgba);
+    return rgba;
+}
+
+}  // namespace
+
+SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    return toPremultipliedRgba(IMG_LoadPNG_RW(rw));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)
+    : renderer_(renderer), assets_(assets), text_(text), highDensity_(highDensity) {
+    stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
+}
+
+SdlRenderer::~SdlRenderer() {
+    stage::setImageWatcher(nullptr);
+    for (auto* map : {&pictures_, &texts_}) {
+        for (auto& [name, p] : *map) {
+            if (p.texture != nullptr)
+                SDL_DestroyTexture(p.texture);
+            else if (p.pixels.valid())
+                SDL_FreeSurface(p.pixels.get());
+        }
+    }
+}
+
+void SdlRenderer::prefetch(std::string_view image) {
+    if (pictures_.contains(image)) return;
+    std::string name(image);
+    std::string dense = highDensity_ && assets_.exists("2x/" + name) ? "2x/" + name : name;
+    const FileAssets* assets = &assets_;
+    Picture p;
+    p.pixels = std::async(std::launch::async, [assets, dense] {
+                   auto bytes = assets->read(dense);
+                   return bytes ? decodePremultiplied(*bytes) : nullptr;
+               }).share();
+    pictures_.emplace(std::move(name), std::move(p));
+}
+
+SDL_Texture* SdlRenderer::texture(const stage::DrawItem& item) {
+    auto it = pictures_.find(item.key);
+    if (it == pictures_.end()) {
+        prefetch(item.key);
+        it = pictures_.find(item.key);
+    }
+    Picture& p = it->second;
+    p.lastUsed = frame_;
+    if (p.texture == nullptr && p.pixels.valid()) {
+        SDL_Surface* s = p.pixels.get();
+        if (s != nullptr) {
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        } else {
+            stage::reportMissing(item.key);
+        }
+        p.pixels = {};
+    }
+    return p.texture;
+}
+
+SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelScale) {
+    const stage::TextStyle& st = *item.style;
+    const std::string key = fmt::format("{}|{}|{}|{}|{}|{}", st.font, st.size, st.boxWidth,
+                                        static_cast<int>(st.align), pixelScale, item.key);
+    auto [it, fresh] = texts_.try_emplace(key);
+    Picture& p = it->second;
+    p.lastUsed = frame_;
+    if (fresh) {
+        if (SDL_Surface* s = text_.render(st, item.key, pixelScale)) {
+            SDL_Surface* rgba = toPremultipliedRgba(s);
+            if (rgba != nullptr) {
+                p.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+                SDL_FreeSurface(rgba);
+            }
+        }
+    }
+    return p.texture;
+}
+
+SDL_BlendMode SdlRenderer::blendMode(stage::BlendFunc f) {
+    return SDL_ComposeCustomBlendMode(factor(f.src), factor(f.dst), SDL_BLENDOPERATION_ADD, factor(f.src),
+                                      factor(f.dst), SDL_BLENDOPERATION_ADD);
+}
+
+void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
+    ++frame_;
+    const float kx = static_cast<float>(widthPx) / 1024, ky = static_cast<float>(heightPx) / 768;
+    const auto& vertices = list.vertices();
+    for (const stage::DrawItem& item : list.items()) {
+        SDL_Texture* tex = nullptr;
+        stage::Color textColor = stage::kWhite;
+        switch (item.source) {
+            case stage::DrawItem::Source::Image:
+                tex = texture(item);
+                break;
+            case stage::DrawItem::Source::Text:
+                tex = textTexture(item, ky);
+                textColor = item.style->color;
+                break;
+            case stage::DrawItem::Source::Target:
+            case stage::DrawItem::Source::Solid:
+                break;
+        }
+        if (tex == nullptr && item.source != stage::DrawItem::Source::Solid) continue;
+        scratch_.clear();
+        for (unsigned i = item.first; i < item.first + item.count; ++i) {
+            const stage::Vertex& v = vertices[i];
+            const auto tintBy = [](unsigned char a, unsigned char b) {
+                return static_cast<Uint8>(a * b / 255);
+            };
+            scratch_.push_back({{v.x * kx, (768 - v.y) * ky},
+                                {tintBy(v.color.r, textColor.r), tintBy(v.color.g, textColor.g),
+                                 tintBy(v.color.b, textColor.b), v.color.a},
+                                {v.u, v.v}});
+        }
+        const SDL_BlendMode mode = blendMode(item.blend);
+        if (tex != nullptr)
+            SDL_SetTextureBlendMode(tex, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    }
+}
+
+void SdlRenderer::evictUnused() {
+    for (auto* map : {&pictures_, &texts_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            Picture& p = it->second;
+            if (p.texture != nullptr && frame_ - p.lastUsed > kEvictAfterFrames) {
+                SDL_DestroyTexture(p.texture);
+                it = map->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+#include <chrono>
+
+namespace stage {
+
+// A span of game time. Scenes write plain numbers (0.5) or chrono literals (0.5s) alike.
+struct Seconds {
+    float value = 0;
+
+    constexpr Seconds() = default;
+    constexpr Seconds(double v) : value(static_cast<float>(v)) {}  // NOLINT(google-explicit-constructor)
+    template <class Rep, class Period>
+    constexpr Seconds(std::chrono::duration<Rep, Period> d)  // NOLINT(google-explicit-constructor)
+        : value(std::chrono::duration<float>(d).count()) {}
+    constexpr operator float() const { return value; }  // NOLINT(google-explicit-constructor)
+};
+
+}  // namespace stage

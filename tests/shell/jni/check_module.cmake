@@ -1,0 +1,17 @@
+# Checks the built native module: run with -DMODULE=path -DNM=nm -DREADELF=readelf.
+execute_process(COMMAND ${NM} -D --defined-only ${MODULE} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${READELF} -d -W ${MODULE} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(exported)
+foreach(line ${lines})
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+  list(APPEND exported ${name})
+endforeach()
+if(NOT exported STREQUAL "JNI_OnLoad")
+  message(FATAL_ERROR "the module must export JNI_OnLoad alone, it exports: ${exported}")
+endif()
+if(dynamic MATCHES "libjvm")
+  message(FATAL_ERROR "the module links the virtual machine's library:\n${dynamic}")
+endif()
+message(STATUS "module exports ${exported} and needs no libjvm")

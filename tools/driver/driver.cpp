@@ -1,0 +1,178 @@
+#include "driver/driver.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "app/android_entry.h"
+#include "app/globals.h"
+#include "app/scene_table.h"
+#include "shell/machine.h"
+#include "shell/sdl_renderer.h"
+#include "stage/application.h"
+#include "stage/sprite.h"
+
+namespace driver {
+
+std::optional<std::filesystem::path> builtAssets() {
+    if (const char* env = std::getenv("GLIMMER_ASSETS"); env != nullptr && *env != '\0') return env;
+    return shell::findAssetFolder();
+}
+
+// The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
+struct Driver::Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    std::unique_ptr<shell::SdlRenderer> draw;
+    ~Screen() {
+        draw.reset();
+        if (target != nullptr) SDL_DestroyTexture(target);
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Driver::Driver(const Options& o) {
+    auto assets = o.assets ? o.assets : builtAssets();
+    machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
+        .assets = assets.value_or("assets"), .sound = false, .keepPreferences = false, .seed = o.seed});
+    androidAppInit(nullptr);
+    auto& app = *stage::Application::instance();
+    app.initSurfaceAttributes();
+    stage::platform().view = std::make_unique<stage::View>("rehearse", o.frame);
+    app.onLaunched();
+}
+
+Driver::~Driver() {
+    screen_.reset();
+    machine_.reset();
+}
+
+double Driver::time() const { return stage::director().time(); }
+
+void Driver::frame() { stage::director().step(kFrame); }
+
+void Driver::wait(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) frame();
+}
+
+void Driver::down(stage::Point p) {
+    finger_ = p, down_ = true;
+    stage::director().touch(stage::Director::Phase::Began, 0, p);
+    frame();
+}
+
+void Driver::move(stage::Point p) {
+    finger_ = p;
+    stage::director().touch(stage::Director::Phase::Moved, 0, p);
+    frame();
+}
+
+void Driver::up() {
+    down_ = false;
+    stage::director().touch(stage::Director::Phase::Ended, 0, finger_);
+    frame();
+}
+
+void Driver::tap(stage::Point p) {
+    down(p);
+    up();
+}
+
+void Driver::drag(stage::Point from, stage::Point to) {
+    down(from);
+    constexpr int kMoves = 30;
+    for (int i = 1; i <= kMoves; ++i) move(from + (to - from) * (static_cast<float>(i) / kMoves));
+    up();
+}
+
+void Driver::back() {
+    stage::director().keyReleased(stage::kBackKey);
+    frame();
+}
+
+void Driver::pause() { stage::Application::instance()->onEnterBackground(); }
+void Driver::resume() {
+    stage::Application::instance()->onEnterForeground();
+    frame();
+}
+
+bool Driver::open(const std::string& className) {
+    const SceneEntry* entry = findScene(className);
+    if (entry == nullptr) return false;
+    whichCleaningLevel = entry->room;
+    if (entry->room != 0) whichLevel = 0;
+    if (entry->game != 0) whichLevel = entry->game;
+    stage::director().replaceScene(entry->make, stage::Transition::None);
+    frame();
+    return true;
+}
+
+std::string Driver::scene() const { return stage::director().runningSceneName(); }
+
+std::vector<Shown> Driver::nodes() const {
+    std::vector<Shown> out;
+    const stage::Scene* scene = stage::director().runningScene();
+    if (scene == nullptr) return out;
+    stage::visitInDrawOrder(*scene, [&out](const stage::Node& n, const stage::Affine& world, bool visible) {
+        const std::string_view shows = n.shows();
+        if (shows.empty() && dynamic_cast<const stage::Sprite*>(&n) == nullptr && !n.isLabel()) return;
+        Shown s;
+        (n.isLabel() ? s.text : s.image) = std::string(shows);
+        s.isLabel = n.isLabel();
+        const stage::Size size = n.contentSize();
+        s.box = world.applyToBox({0, 0, size.width, size.height});
+        s.opacity = n.opacity();
+        s.visible = visible;
+        s.node = &n;
+        out.push_back(std::move(s));
+    });
+    return out;
+}
+
+std::optional<Shown> Driver::find(std::string_view what) const {
+    for (Shown& s : nodes())
+        if (s.image == what || s.text == what) return s;
+    return std::nullopt;
+}
+
+std::vector<stage::Event> Driver::takeEvents() { return stage::director().takeEvents(); }
+
+bool Driver::shot(const std::filesystem::path& file) {
+    const stage::Size px = stage::platform().view->frameSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    if (!screen_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        auto screen = std::make_unique<Screen>();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+            (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
+            (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) ==
+                nullptr ||
+            (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                SDL_TEXTUREACCESS_TARGET, w, h)) == nullptr) {
+            error_ = std::string("no renderer: ") + SDL_GetError();
+            return false;
+        }
+        screen->draw = std::make_unique<shell::SdlRenderer>(screen->renderer, machine_->assets(),
+                                                            machine_->text(), px.width > 1280);
+        screen_ = std::move(screen);
+    }
+    stage::DrawList list;
+    stage::director().drawFrame(list);
+    SDL_SetRenderTarget(screen_->renderer, screen_->target);
+    SDL_SetRenderDrawColor(screen_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(screen_->renderer);
+    screen_->draw->draw(list, w, h);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_RenderReadPixels(screen_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch);
+    SDL_SetRenderTarget(screen_->renderer, nullptr);
+    const bool saved = IMG_SavePNG(out, file.c_str()) == 0;
+    SDL_FreeSurface(out);
+    if (!saved) error_ = "cannot write " + file.string();
+    return saved;
+}
+
+}  // namespace driver
