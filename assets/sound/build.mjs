@@ -7,7 +7,7 @@
 //   (`sources`, a folder holding the three tables, defaults to this file's folder)
 //   node assets/sound/build.mjs --out DIR [--jobs N] [--report]
 import { createHash } from 'node:crypto';
-import { mkdir, mkdtemp, readFile, rm, stat, writeFile, rename } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm, stat, writeFile, rename } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { pool, decibels } from './lib/tools.mjs';
@@ -22,6 +22,15 @@ const manifestName = '.sound-manifest.json'; // hidden, so that copying the fold
 const sha = (...parts) => createHash('sha256').update(parts.join('\0')).digest('hex').slice(0, 20);
 const sourceOf = async (...files) => sha(...await Promise.all(files.map(f => readFile(path.join(here, f), 'utf8'))));
 
+// A kind's rows from its main table and from one table per scene beside it (voices.tsv,
+// voices-bedroom.tsv, ...), so that scenes add their sounds without touching each other's rows.
+async function readTables(sources, kind, columns) {
+  const names = (await readdir(sources)).filter(n => n === `${kind}.tsv` || (n.startsWith(`${kind}-`) && n.endsWith('.tsv')));
+  const rows = [];
+  for (const name of names.sort()) rows.push(...await readTable(path.join(sources, name), columns));
+  return rows;
+}
+
 // Every output with the recipe that makes it and the hash of that recipe and its code.
 async function plan(sources) {
   const common = ['lib/tools.mjs'];
@@ -35,11 +44,11 @@ async function plan(sources) {
     const music = { file: row.file, score, level: Number(row.level || 0) };
     outputs.push({ kind: 'music', file: row.file, recipe: music, hash: sha(musicCode, JSON.stringify(music)) });
   }
-  for (const row of await readTable(path.join(sources, 'effects.tsv'), ['file', 'kind', 'recipe', 'after', 'level'])) {
+  for (const row of await readTables(sources, 'effects', ['file', 'kind', 'recipe', 'after', 'level'])) {
     const recipe = effect(row);
     outputs.push({ kind: 'effect', file: recipe.file, recipe, hash: sha(effectCode, JSON.stringify(recipe)) });
   }
-  for (const row of await readTable(path.join(sources, 'voices.tsv'), ['file', 'rate', 'text', 'mode'])) {
+  for (const row of await readTables(sources, 'voices', ['file', 'rate', 'text', 'mode'])) {
     const line = voiceLine(row);
     outputs.push({ kind: 'voice', file: line.file, recipe: line, hash: sha(voiceCode, JSON.stringify(line)) });
   }
