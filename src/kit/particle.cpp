@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "stage/application.h"
 #include "stage/particles.h"
 #include "stage/random.h"
@@ -48,12 +46,3 @@ void Particle::appreciationSnd() {
     stage::audio().stopEffect(praiseEffect);
     praiseEffect = stage::audio().playEffect(kPraises[static_cast<std::size_t>(k - 1)]);
 }
-
-// No listener is registered, so these never run.
-void Particle::onTouchBegan(const Touch& t) { touchPoint = toNodeSpace(t.location); }
-void Particle::onTouchMoved(const Touch& t) {
-    touchPoint = toNodeSpace(t.location);
-    stage::log().debug("main",
-                       fmt::format("locationx:{:2.0f}   Locationy:{:2.0f}", touchPoint.x, touchPoint.y));
-}
-void Particle::onTouchEnded(const Touch& t) { touchPoint = toNodeSpace(t.location); }

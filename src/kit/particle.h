@@ -1,9 +1,9 @@
 #pragma once
 // The effects layer: particle bursts on request and a spoken praise.
-#include "kit/scene_layer.h"
+#include "kit/overlay_layer.h"
 #include "stage/services.h"
 
-class Particle final : public kit::SceneLayer, public kit::Creatable<Particle> {
+class Particle final : public kit::QuietOverlay, public kit::Creatable<Particle> {
 public:
     // One burst of its kind at a time: a request while one is pending only moves it.
     void showParticle(stage::Point position, bool levelComplete, float delay);
@@ -15,14 +15,10 @@ public:
 
 protected:
     bool init() override;
-    void onTouchBegan(const Touch& t) override;
-    void onTouchMoved(const Touch& t) override;
-    void onTouchEnded(const Touch& t) override;
 
 private:
     void burst(const char* file);
 
-    stage::Point touchPoint;
     stage::Point burstPosition;
     stage::EffectId praiseEffect = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/navigation.h"
 #include "host/host_calls.h"
+#include "kit/overlay_layer.h"
 #include "stage/particles.h"
 
 using namespace stage;
@@ -156,14 +157,14 @@ void MainScreen::TouchOff() {
 void MainScreen::moreapp() { host::showMore(); }
 
 void MainScreen::pressButton(Sprite& button) {
-    button.run(seq(scaleTo(0.2, 0.9f * sx, 0.9f * sy), scaleTo(0.2, sx, sy)));
+    button.run(kit::buttonPulse(0.2, 0.9f * sx, 0.9f * sy, sx, sy));
 }
 
 void MainScreen::onTouchBegan(const Touch& t) {
     const Point p = toNodeSpace(t.location);
     if (playButton->boundingBox().contains(p)) {
         playButton->stopAllActions();
-        playButton->run(seq(backOut(scaleTo(0.1, 0.9f)), scaleTo(0.1, 1.0f)));
+        playButton->run(seq(backOut(scaleTo(0.1, 0.9f)), scaleTo(0.1, 1.0f)));  // eased going in only
         audio().playEffect("magical_sweep_02.mp3");
         make<ParticleSystem>(100, "soundGameSuccess.plist").setPosition(playButton->position());
         scheduleOnce(&MainScreen::redirToLevel, 0.3);
