@@ -5,12 +5,14 @@
 
 #include "menus/main_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/room_clean.h"
 
 namespace {
 
 constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MainScreen", &MainScreen::createScene},
     {"StartScreen", &StartScreen::createScene},
+    {"RoomClean", &RoomClean::createScene, 1},
 });
 
 template <class Pred>
