@@ -234,15 +234,17 @@ void LevelScreen::onKeyReleased(int keyCode) {
 }
 
 void LevelScreen::redirectToLevels() {
-    run(seq(delay(0.3), call([] {
-                // Once one scene change is under way this one is dropped, and must not touch the globals the
-                // opening scene reads. A room tapped with a pack is a room: the loading scene after it must
-                // lead back to the map, not to a pack page.
-                if (director().isChangingScene()) return;
-                whichLevel = 0;
-                logEvent(fmt::format("Level_{}", whichCleaningLevel).c_str());
-                nav::toRoom(whichCleaningLevel);
-            })));
+    run(seq(delay(0.3), call([this] { openRoom(); })));
+}
+
+void LevelScreen::openRoom() {
+    // Once one scene change is under way this one is dropped, and must not touch the globals that the
+    // opening scene reads. A room tapped together with a pack is a room: the loading scene after it
+    // must lead back to the map, not to a pack page.
+    if (director().isChangingScene()) return;
+    whichLevel = 0;
+    logEvent(fmt::format("Level_{}", whichCleaningLevel).c_str());
+    nav::toRoom(whichCleaningLevel);
 }
 
 void LevelScreen::redirectToMinigames() { nav::toMinigameLevelScreen(); }

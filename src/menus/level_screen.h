@@ -33,6 +33,7 @@ private:
     void startAnimations();
     void setArrows();
     void turnPage(int by);
+    void openRoom();
     void iconBurst(stage::Sprite& icon);
     int roomIconAt(stage::Point p) const;
     int packIconAt(stage::Point p) const;
