@@ -1,6 +1,8 @@
 // The castle map played by touches: pages, room icons, pack icons, the way home.
 #include <fmt/format.h>
 
+#include <random>
+
 #include "app/globals.h"
 #include "app/scene_table.h"
 #include "menu_play.h"
@@ -215,6 +217,54 @@ TEST(CastleMap, ARoomOpenedAfterAPackTapForgetsThePack) {
     EXPECT_EQ(whichCleaningLevel, 1);
     d.wait(1.5);
     EXPECT_EQ(d.scene(), sceneFor(findRoom(1), "MinigameLevelScreen"));
+}
+
+// Seeded rough play over the map and the pack page: taps, swipes and back keys anywhere, after which
+// the same child still reaches a game.
+TEST(MenusRoughPlay, AfterRandomTapsSwipesAndBackKeysAGameCanStillBeOpened) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Driver d({.seed = seed});
+        Journal j;
+        std::mt19937 chance(seed);
+        std::uniform_real_distribution<float> x(0, 1024), y(0, 768);
+        std::uniform_int_distribution<int> kind(0, 9);
+        d.open("LevelScreen");
+        for (int step = 0; step < 300; ++step) {
+            const stage::Point p{x(chance), y(chance)};
+            switch (kind(chance)) {
+                case 0:
+                    d.back();
+                    break;
+                case 1:
+                    d.drag(p, {x(chance), y(chance)});
+                    break;
+                case 2:
+                    d.wait(0.6f);
+                    break;
+                default:
+                    d.tap(p);
+            }
+            d.wait(0.05f);
+            if (d.scene() != "LevelScreen" && d.scene() != "MinigameLevelScreen") {
+                d.wait(1.0);
+                d.open(step % 2 ? "LevelScreen" : "MinigameLevelScreen");
+            }
+            j.take(d);
+        }
+        d.wait(2.0);
+        d.open("LevelScreen");
+        turnTo(d, 1);
+        d.tap(centerOf(d, "LS_MinigamePack2.png"));
+        d.wait(1.1);
+        ASSERT_EQ(d.scene(), "MinigameLevelScreen") << seed;
+        j.take(d);
+        j.clear();
+        d.tap(centerOf(d, "LS_Level8.png"));
+        d.wait(0.6);
+        j.take(d);
+        EXPECT_EQ(j.logged(), std::vector<std::string>{"Level_minig_8"}) << seed;
+        EXPECT_EQ(j.missing(), "");
+    }
 }
 
 }  // namespace
