@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "menus/level_screen.h"
 #include "menus/main_screen.h"
+#include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
 #include "rooms/room_clean.h"
 
@@ -12,7 +14,11 @@ namespace {
 constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MainScreen", &MainScreen::createScene},
     {"StartScreen", &StartScreen::createScene},
+    {"LevelScreen", &LevelScreen::createScene},
+    {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
+    // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    // games
 });
 
 template <class Pred>
