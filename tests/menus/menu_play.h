@@ -6,58 +6,20 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/play.h"
 
 namespace menus_test {
 
 using driver::Driver;
 using driver::Shown;
-
-// Every answer of the driver since the last call, kept for the checks at the end of a test.
-struct Journal {
-    std::vector<stage::Event> events;
-    const std::vector<stage::Event>& take(Driver& d) {
-        auto more = d.takeEvents();
-        events.insert(events.end(), more.begin(), more.end());
-        return events;
-    }
-    int count(const std::string& kind, const std::string& name = {}) const {
-        int n = 0;
-        for (const auto& e : events) n += e.kind == kind && (name.empty() || e.name == name);
-        return n;
-    }
-    // The analytics events sent, in order.
-    std::vector<std::string> logged() const {
-        std::vector<std::string> out;
-        for (const auto& e : events)
-            if (e.kind == "host" && e.name == "logEvent") out.push_back(e.argument);
-        return out;
-    }
-    std::string missing() const {
-        std::string out;
-        for (const auto& e : events)
-            if (e.kind == "missing") out += e.name + " ";
-        return out;
-    }
-    void clear() { events.clear(); }
-};
-
-// Every shown node with this picture, in drawing order.
-inline std::vector<Shown> all(const Driver& d, const std::string& image) {
-    std::vector<Shown> out;
-    for (const auto& n : d.nodes())
-        if (n.image == image) out.push_back(n);
-    return out;
-}
+using driver::Journal;
+using driver::all;
+using driver::onScreen;
 
 inline stage::Point centerOf(const Driver& d, const std::string& image) {
     const auto shown = d.find(image);
     EXPECT_TRUE(shown) << image;
     return shown ? shown->center() : stage::Point{-1, -1};
-}
-
-inline bool onScreen(const Shown& s) {
-    const stage::Rect screen{0, 0, 1024, 768};
-    return s.visible && s.opacity > 0 && s.box.width > 0 && screen.contains(s.center());
 }
 
 }  // namespace menus_test

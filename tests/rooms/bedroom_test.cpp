@@ -50,6 +50,7 @@ void cleanAndTidy(Driver& d) {
 
 TEST(Bedroom, PlaysFromTheIntroToThePanelAndBackToTheMap) {
     Driver d;
+    driver::Journal j;
     startRoom(d, "RoomClean");
     repairEverything(d, 9);
     EXPECT_EQ(markersLeft(d), 0);
@@ -61,7 +62,8 @@ TEST(Bedroom, PlaysFromTheIntroToThePanelAndBackToTheMap) {
     EXPECT_EQ(d.scene(), "StartScreen");
     d.wait(4.2);
     EXPECT_EQ(d.scene(), "LevelScreen");
-    EXPECT_EQ(missing(d.takeEvents()), "");
+    j.take(d);
+    EXPECT_EQ(j.missing(), "");
 }
 
 }  // namespace

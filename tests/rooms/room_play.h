@@ -8,29 +8,15 @@
 
 #include "driver/driver.h"
 #include "driver/hand.h"
+#include "driver/play.h"
 
 namespace rooms_test {
 
 using driver::Driver;
 using driver::Shown;
 
-inline bool onScreen(const Shown& s) {
-    const stage::Rect screen{0, 0, 1024, 768};
-    return s.visible && s.opacity > 0 && s.box.width > 0 && screen.contains(s.center());
-}
-
-inline std::vector<Shown> shownAll(const Driver& d, const std::string& image) {
-    std::vector<Shown> out;
-    for (const auto& n : d.nodes())
-        if (n.image == image && onScreen(n)) out.push_back(n);
-    return out;
-}
-
-inline std::optional<Shown> shown(const Driver& d, const std::string& image) {
-    auto all = shownAll(d, image);
-    if (all.empty()) return std::nullopt;
-    return all.front();
-}
+using driver::shown;
+using driver::shownAll;
 
 // The intro: waits for the start button and taps it; the room takes touches 2.5 s later.
 inline void startRoom(Driver& d, const std::string& room) {
@@ -60,13 +46,6 @@ inline void repairEverything(Driver& d, int tasks) {
         }
         ASSERT_EQ(markersLeft(d), before - 1) << "task " << done + 1 << " of " << tasks << " did not finish";
     }
-}
-
-inline std::string missing(const std::vector<stage::Event>& events) {
-    std::string out;
-    for (const auto& e : events)
-        if (e.kind == "missing") out += e.name + " ";
-    return out;
 }
 
 }  // namespace rooms_test
