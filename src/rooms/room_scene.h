@@ -112,6 +112,9 @@ protected:
     virtual void releaseTool() {}
     // What the room does at every touch end that the overlay does not hold off.
     virtual void afterTouchEnded() {}
+    // A touch with no popup open: one touch opens one popup, the markers first, then the objects in
+    // the room's order. A room with more in its view extends this.
+    virtual void roomViewTouch(stage::Point p);
 
     // --- tool sounds: one at a time
     void playGuardedSound(const char* file, float seconds);
@@ -142,7 +145,6 @@ private:
     void onTouchBegan(const Touch& t) final;
     void onTouchMoved(const Touch& t) final;
     void onTouchEnded(const Touch& t) final;
-    void roomViewTouch(stage::Point p);
     void touchOnAgain() { TouchOn(); }
     void closePopup(Task& t);
     Task* shownPopup();

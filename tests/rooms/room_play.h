@@ -48,4 +48,7 @@ inline void repairEverything(Driver& d, int tasks) {
     }
 }
 
+// The bedroom's cleaning and tidy-up, by touches.
+void finishBedroom(Driver& d);
+
 }  // namespace rooms_test
