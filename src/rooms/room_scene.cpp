@@ -29,7 +29,8 @@ void snapshot(Node& node, auto& out) {
 
 // --- building
 
-void RoomScene::buildHead(const char* backgroundImage) {
+void RoomScene::buildHead(const char* backgroundImage, RoomStyle style) {
+    style_ = style;
     beginBuild();
     overlay = &add(setting_penal::create(), 100);
     particles = &add(Particle::create(), 100);
@@ -78,6 +79,10 @@ void RoomScene::buildTail(const char* backgroundX) {
     if (isNotchedScreen()) {
         setScale(thisScaleX, thisScaleY);
         background->setImage(backgroundX);
+        if (notchedFloorDirt_ != nullptr) {
+            notchedFloorDirt_->setScale(bgScaleX, bgScaleY);
+            notchedFloorDirt_->setPosition(notchedFloorDirt_->position() - Point{0, 50});
+        }
     }
     endBuild();
     TouchOn();
@@ -108,21 +113,38 @@ void RoomScene::onTouchBegan(const Touch& touch) {
 
 // One touch opens one popup: the markers first, then the objects in the room's order.
 void RoomScene::roomViewTouch(Point p) {
-    for (Task& t : tasks_) {
-        if (!t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
-            currentTask = t.number;
-            openPopup();
-            return;
+    const auto markers = [&] {
+        for (Task& t : tasks_) {
+            if (!t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
+                currentTask = t.number;
+                openPopup();
+                return true;
+            }
         }
-    }
-    for (auto [object, number] : openers_) {
-        if (!object->boundingBox().contains(p)) continue;
-        Task& t = task(number);
-        if (t.marker->scale() == 0 || t.finishing) return;
-        audio().playEffect("tapButton.mp3");
-        currentTask = number;
-        openPopup();
-        return;
+        return false;
+    };
+    const auto objects = [&] {
+        for (auto [object, number] : openers_) {
+            if (!object->boundingBox().contains(p)) continue;
+            Task& t = task(number);
+            if (t.marker->scale() == 0 || t.finishing) return true;  // a done task's object ends the tests
+            audio().playEffect("tapButton.mp3");
+            currentTask = number;
+            openPopup();
+            return true;
+        }
+        return false;
+    };
+    switch (style_.markerTaps) {
+        case RoomStyle::MarkerTaps::BeforeObjects:
+            markers() || objects();
+            break;
+        case RoomStyle::MarkerTaps::AfterObjects:
+            objects() || markers();
+            break;
+        case RoomStyle::MarkerTaps::None:
+            objects();
+            break;
     }
 }
 
@@ -142,6 +164,7 @@ void RoomScene::onTouchEnded(const Touch&) {
     if (isDragging) {
         isDragging = false;
         resetSnd();
+        if (style_.busyAfterDrag) background->run(delay(0.5));
         if (!allTasksDone) {
             if (dragged != nullptr) dragged->run(moveTo(kReturnSeconds, dragOrigin));
         } else {
@@ -194,6 +217,7 @@ void RoomScene::resetPopup() {
 void RoomScene::closePopup(Task& t) {
     endDrag();
     t.shown = false;
+    if (style_.closeTapSound) audio().playEffect("tapButton.mp3");
     scheduleOnce(&RoomScene::sndPopupClose, 0.2);
     hideHintClass();
     t.closeButton->run(kit::buttonPulse(0.1, 0.8f * sx, 0.8f * sy, sx, sy));

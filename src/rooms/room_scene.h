@@ -56,6 +56,19 @@ struct Task {
     bool isOpen() const { return popup->scale() == 1.0f; }
 };
 
+// How a room runs its shared mechanics; each room states its own.
+struct RoomStyle {
+    // Either the later phase takes every touch once the repairs are done, or it also hears every
+    // touch that no open popup took from the start (its sprites come in only when its time comes).
+    enum class LaterPhase { EitherOr, AlsoDuringRepairs } laterPhase = LaterPhase::EitherOr;
+    // Whether a tap on a marker is tested before the objects, after them, or not at all.
+    enum class MarkerTaps { BeforeObjects, AfterObjects, None } markerTaps = MarkerTaps::BeforeObjects;
+    bool closeNeedsIdle = false;  // the close button answers only while it runs no step
+    bool closeTapSound = false;   // a close also plays the tap sound
+    // After every drag the background runs a 0.5 s step, and picks that test it are refused meanwhile.
+    bool busyAfterDrag = false;
+};
+
 class RoomScene : public kit::SceneLayer {
 public:
     void openPopup();
@@ -97,7 +110,11 @@ public:
 
 protected:
     // --- building
-    void buildHead(const char* background);
+    void buildHead(const char* background, RoomStyle style = {});
+    // On a notched screen this dirt is stretched with the wide background and lowered 50 points.
+    void stretchOnNotch(stage::Sprite& floorDirt) { notchedFloorDirt_ = &floorDirt; }
+    // Picks that wait for the background: false during the step after a drag.
+    bool backgroundFree() const { return background->runningActions() == 0; }
     // A task: its bobbing marker and its popup with the shared frame.
     Task& addTask(stage::Point markerHome, Hand firstHint);
     // A room object that opens a task; tested in the order given.
@@ -161,6 +178,8 @@ private:
     std::vector<std::pair<stage::Sprite*, int>> openers_;
     std::vector<std::vector<Snapshot>> startStates_;  // per task, its popup's sprites as built
     std::vector<const stage::Sprite*> accepted_;
+    RoomStyle style_;
+    stage::Sprite* notchedFloorDirt_ = nullptr;
 };
 
 }  // namespace rooms
