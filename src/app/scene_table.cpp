@@ -8,6 +8,7 @@
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
 #include "rooms/room_clean.h"
+#include "rooms/store_room.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    {"StoreRoom", &StoreRoom::createScene, 3},
     // games
 });
 

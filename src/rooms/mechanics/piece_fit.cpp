@@ -11,22 +11,34 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
     // The steps outlive this call: they keep their own copy of the look (its places are tables).
     auto kept = std::make_shared<const PieceFitLook>(given);
     const PieceFitLook& look = *kept;
-    room.put(*t.popup, look.whole, look.wholeAt);
+    if (look.whole != nullptr) room.put(*t.popup, look.whole, look.wholeAt);
     struct Pair {
         Sprite* place;
         Sprite* piece;
+        bool fitted;
     };
     auto pairs = std::make_shared<std::vector<Pair>>();
-    for (const PiecePlace& p : look.places)
-        pairs->push_back({&room.put(*t.popup, p.place, p.placeAt), nullptr});
-    for (std::size_t i = 0; i < look.places.size(); ++i)
-        (*pairs)[i].piece = &room.put(*t.popup, look.places[i].piece, look.places[i].pieceAt);
+    for (const PiecePlace& p : look.places) {
+        Sprite& place = room.put(*t.popup, p.place != nullptr ? p.place : p.piece, p.placeAt);
+        place.setVisible(p.place != nullptr);
+        pairs->push_back({&place, nullptr, p.fitted});
+    }
+    for (std::size_t i = 0; i < look.places.size(); ++i) {
+        const PiecePlace& p = look.places[i];
+        Sprite& piece = room.put(*t.popup, p.piece, p.fitted ? p.placeAt : p.pieceAt);
+        if (p.fitted) piece.setOpacity(state::used);
+        (*pairs)[i].piece = &piece;
+    }
 
     t.closeAlwaysTested = true;
     t.touchBegan = [&room, pairs](Point p) {
-        for (std::size_t i = 0; i < pairs->size(); ++i)
-            if ((*pairs)[i].piece->boundingBox().contains(p))
-                return room.pick(*(*pairs)[i].piece, static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < pairs->size(); ++i) {
+            Pair& pr = (*pairs)[i];
+            if (pr.fitted || !pr.piece->boundingBox().contains(p)) continue;
+            if (!room.pick(*pr.piece, static_cast<int>(i) + 1)) return false;
+            pr.piece->setZ(5);  // over the other pieces while it is carried
+            return true;
+        }
         return false;
     };
     t.touchMoved = [&room, &t, pairs, kept, repair](Point) {
@@ -36,8 +48,9 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
         if (it == pairs->end() || !it->piece->boundingBox().intersects(it->place->boundingBox())) return;
         const std::size_t i = static_cast<std::size_t>(it - pairs->begin());
         room.accept(*it->piece);
-        const bool last = std::all_of(pairs->begin(), pairs->end(),
-                                      [&room](const Pair& pr) { return room.wasAccepted(*pr.piece); });
+        const bool last = std::all_of(pairs->begin(), pairs->end(), [&room](const Pair& pr) {
+            return pr.fitted || room.wasAccepted(*pr.piece);
+        });
         if (last)
             t.finishing = true;  // nothing reopens it while the last piece glides in
         else
@@ -47,8 +60,9 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
                            call([&room, &t, &place, kept, i, last, repair] {
                                const PieceFitLook& look = *kept;
                                place.setImage(look.places[i].piece);
+                               place.setVisible(true);
                                if (look.placedSound != nullptr) audio().playEffect(look.placedSound);
-                               if (last) room.completeTask(t, 0, repair);
+                               if (last) room.completeTask(t, look.completionDelay, repair);
                            })));
     };
 }
