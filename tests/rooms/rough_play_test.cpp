@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct RoughRoom {
     const char* scene;
     int tasks;
     void (*finish)(Driver&);
+    bool repairsInFinish = false;  // a room whose markers do not open popups mends in its own way
 };
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
@@ -63,6 +65,7 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, finishBedroom},
+    {"StoreRoom", 5, playStoreRoomToTheEnd, true},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
@@ -73,7 +76,7 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            repairEverything(d, markersLeft(d));
+            if (!room.repairsInFinish) repairEverything(d, markersLeft(d));
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
