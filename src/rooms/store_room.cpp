@@ -50,6 +50,9 @@ constexpr Opacity kDrawerFull = 251;  // the drawer holds the poured detergent
 constexpr float kTapTurned = 0.99f;   // the tap's scale once turned: it cannot be turned again
 constexpr int kBottle = 8;            // the detergent bottle, after the seven clothes
 constexpr float kCompletionDelay = 0.7f;
+// A floor thing's marker stands on the thing's place but is drawn above it, so that its arrow
+// points down at the thing instead of hiding it.
+constexpr Point kAboveItsThing{0.5f, -0.35f};
 constexpr float kPieceGlide = 0.4f;
 
 // The broken things' pieces: where each belongs, where it lies, and which are in from the start.
@@ -146,6 +149,7 @@ void StoreRoom::buildRoomView() {
     floorObject[15]->setImage("SR_Object15_Repair.png");
     for (const FloorThing& f : kFloorSet) {
         Sprite& marker = put("RC_Hint.png", f.at, 100);
+        marker.setAnchor(kAboveItsThing);
         marker.setVisible(false);
         bob(marker, marker.position());
         floorObjectMarker[static_cast<std::size_t>(f.object)] = &marker;
