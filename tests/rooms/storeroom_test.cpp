@@ -141,3 +141,31 @@ TEST_F(StoreRoomSteps, AThingMissingItsOutlineGoesBackToTheFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vacuum caught while it rolls in stays in the hand, and the dirt is marked all the same.
+TEST_F(StoreRoomSteps, TheVacuumCaughtRollingInStaysInTheHand) {
+    repairStoreRoom(d);
+    for (int object : {1, 2, 4, 5, 6, 14, 15}) {
+        d.drag(find(fmt::format("SR_Object{}.png", object)).center(),
+               find(fmt::format("SR_Object{}_2.png", object)).center());
+        d.wait(0.1);
+    }
+    d.down(find("SR_Object20.png").center());
+    d.move(find("SR_Object20_2.png").center());  // the last one is back: the vacuum sets off
+    d.up();
+    d.wait(0.55);  // halfway in, its back still beyond the screen's edge
+    const Shown rolling = find("KV_CleanTool3.png");
+    ASSERT_GT(rolling.box.x + rolling.box.width, 1024);
+    d.down({rolling.box.x + 60, rolling.center().y});
+    d.move({600, 300});
+    d.wait(1.0);
+    const Shown held = find("KV_CleanTool3.png");
+    EXPECT_NEAR(held.center().x, 600 - 80, 2);
+    EXPECT_NEAR(held.center().y, 300 + 90, 2);
+    d.up();
+    EXPECT_EQ(markersLeft(d), 1) << "the dirt's marker";
+}
+
+}  // namespace
