@@ -1,0 +1,6 @@
+#!/usr/bin/env node
+// Writes the sheets of the first game pack from their tables: node assets/art/games/gen/pack1.mjs
+import * as shared from './shared.mjs';
+import * as mathematics from './mathematics.mjs';
+
+for (const sheet of [shared, mathematics]) console.log('wrote', sheet.build());
