@@ -2,5 +2,6 @@
 // Writes the sheets of the first game pack from their tables: node assets/art/games/gen/pack1.mjs
 import * as shared from './shared.mjs';
 import * as mathematics from './mathematics.mjs';
+import * as counting from './counting.mjs';
 
-for (const sheet of [shared, mathematics]) console.log('wrote', sheet.build());
+for (const sheet of [shared, mathematics, counting]) console.log('wrote', sheet.build());
