@@ -1,0 +1,8 @@
+#!/usr/bin/env node
+// Writes the sheets of the first game pack from their tables: node assets/art/games/gen/pack1.mjs
+import * as shared from './shared.mjs';
+import * as mathematics from './mathematics.mjs';
+import * as counting from './counting.mjs';
+import * as shapes from './shapes.mjs';
+
+for (const sheet of [shared, mathematics, counting, shapes]) console.log('wrote', sheet.build());
