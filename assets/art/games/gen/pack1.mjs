@@ -4,5 +4,6 @@ import * as shared from './shared.mjs';
 import * as mathematics from './mathematics.mjs';
 import * as counting from './counting.mjs';
 import * as shapes from './shapes.mjs';
+import * as findshadow from './findshadow.mjs';
 
-for (const sheet of [shared, mathematics, counting, shapes]) console.log('wrote', sheet.build());
+for (const sheet of [shared, mathematics, counting, shapes, findshadow]) console.log('wrote', sheet.build());
