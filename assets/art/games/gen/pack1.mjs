@@ -5,5 +5,6 @@ import * as mathematics from './mathematics.mjs';
 import * as counting from './counting.mjs';
 import * as shapes from './shapes.mjs';
 import * as findshadow from './findshadow.mjs';
+import * as connectdots from './connectdots.mjs';
 
-for (const sheet of [shared, mathematics, counting, shapes, findshadow]) console.log('wrote', sheet.build());
+for (const sheet of [shared, mathematics, counting, shapes, findshadow, connectdots]) console.log('wrote', sheet.build());
