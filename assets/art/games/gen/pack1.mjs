@@ -4,5 +4,7 @@ import * as shared from './shared.mjs';
 import * as mathematics from './mathematics.mjs';
 import * as counting from './counting.mjs';
 import * as shapes from './shapes.mjs';
+import * as findshadow from './findshadow.mjs';
+import * as connectdots from './connectdots.mjs';
 
-for (const sheet of [shared, mathematics, counting, shapes]) console.log('wrote', sheet.build());
+for (const sheet of [shared, mathematics, counting, shapes, findshadow, connectdots]) console.log('wrote', sheet.build());
