@@ -12,7 +12,9 @@ using play::Shown;
 using stage::Point;
 
 std::optional<Shown> card(Player& p, int n) { return p.first("Level1_Numbers" + std::to_string(n) + ".png"); }
-std::optional<Shown> picture(Player& p, int n) { return p.first("Level1_Count" + std::to_string(n) + ".png"); }
+std::optional<Shown> picture(Player& p, int n) {
+    return p.first("Level1_Count" + std::to_string(n) + ".png");
+}
 
 // The numbers of the pairs on the picture-to-number screen.
 std::vector<int> pairsShown(Player& p) {

@@ -10,8 +10,8 @@ namespace {
 using play::Player;
 using stage::Point;
 
-constexpr const char* kPraises[] = {"excellent.mp3", "great.mp3",     "fantastic.mp3", "very_nice.mp3",
-                                    "well_done.mp3", "awesome.mp3",   "correct.mp3"};
+constexpr const char* kPraises[] = {"excellent.mp3", "great.mp3",   "fantastic.mp3", "very_nice.mp3",
+                                    "well_done.mp3", "awesome.mp3", "correct.mp3"};
 
 // Plays until the game is done; false if it stalls.
 bool finish(Player& p, const play::Game& game, int steps = 900) {
@@ -63,7 +63,8 @@ TEST(FirstVisit, TheHandAndTitleComeOncePerVisitFromThePackPage) {
     p.wait(1.0f);
     EXPECT_TRUE(p.handShows());
     EXPECT_EQ(p.effects("TitleSnd8.mp3"), 1);
-    while (p.count("scene", "Counting") < 2) ASSERT_TRUE(play::games()[5].step(p) || p.count("scene", "Counting") >= 2);
+    while (p.count("scene", "Counting") < 2)
+        ASSERT_TRUE(play::games()[5].step(p) || p.count("scene", "Counting") >= 2);
     p.wait(1.5f);
     EXPECT_FALSE(p.handShows());
     EXPECT_EQ(p.effects("TitleSnd8.mp3"), 1);
@@ -86,9 +87,13 @@ TEST_P(RoughPlay, AfterRandomTouchesAndLeavingTheGameCanStillBeFinished) {
             switch (chance.uniformInt(0, 9)) {
                 case 0:
                 case 1:
-                case 2: p.tap(anywhere()); break;
+                case 2:
+                    p.tap(anywhere());
+                    break;
                 case 3:
-                case 4: p.drag(anywhere(), anywhere()); break;
+                case 4:
+                    p.drag(anywhere(), anywhere());
+                    break;
                 case 5: {  // a grab, a short pull, let go and grab again at once
                     const Point a = anywhere();
                     p.d.down(a);
@@ -99,12 +104,17 @@ TEST_P(RoughPlay, AfterRandomTouchesAndLeavingTheGameCanStillBeFinished) {
                     p.d.up();
                     break;
                 }
-                case 6: game.step(p); break;  // a right step among the rough ones
-                case 7: p.wait(chance.uniformReal(0, 1.2f)); break;
+                case 6:
+                    game.step(p);
+                    break;  // a right step among the rough ones
+                case 7:
+                    p.wait(chance.uniformReal(0, 1.2f));
+                    break;
                 case 8:
                     if (chance.uniformInt(0, 5) == 0) p.d.back();
                     break;
-                default: p.d.frame();
+                default:
+                    p.d.frame();
             }
             if (p.d.scene() != game.name) {  // left: the child comes back
                 p.wait(0.6f);

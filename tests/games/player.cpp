@@ -35,7 +35,8 @@ bool mathStep(Player& p) {
 
 // Shapes: the candidate of the asked shape is its first.
 bool shapesStep(Player& p) {
-    for (const Shown& c : p.onScreen([](const Shown& s) { return starts(s.image, "Shapes") && s.image.ends_with("_1.png"); }))
+    for (const Shown& c :
+         p.onScreen([](const Shown& s) { return starts(s.image, "Shapes") && s.image.ends_with("_1.png"); }))
         if (c.opacity == 255) {
             p.tap(c.center());
             p.wait(1.7f);
@@ -91,7 +92,8 @@ bool countingStep(Player& p) {
         int things = 0;
         for (const Shown& t : nodes) things += starts(t.image, "MathSumObj") && inside(box.box, t.center());
         for (const Shown& l : nodes)
-            if (l.isLabel && l.opacity == 255 && inside(box.box, l.center()) && l.text == std::to_string(things)) {
+            if (l.isLabel && l.opacity == 255 && inside(box.box, l.center()) &&
+                l.text == std::to_string(things)) {
                 p.tap(l.center());
                 p.wait(0.05f);
                 return true;
@@ -157,8 +159,8 @@ std::optional<Gesture> Player::handGesture(float within) {
 
 int Player::count(const std::string& kind, const std::string& name) {
     collect();
-    return static_cast<int>(std::count_if(log_.begin(), log_.end(),
-                                          [&](const stage::Event& e) { return e.kind == kind && e.name == name; }));
+    return static_cast<int>(std::count_if(
+        log_.begin(), log_.end(), [&](const stage::Event& e) { return e.kind == kind && e.name == name; }));
 }
 
 int Player::effectsStarting(const std::string& prefix) {
@@ -185,7 +187,8 @@ const std::vector<Game>& games() {
         {"ConnectDots", "TitleSnd3.mp3", dotsStep,
          [](Player& p) {
              // The board's picture, not the list's thumb of it.
-             const auto big = p.onScreen([](const Shown& s) { return s.image == "ConnectDot_Obj10.png" && s.box.width > 150; });
+             const auto big = p.onScreen(
+                 [](const Shown& s) { return s.image == "ConnectDot_Obj10.png" && s.box.width > 150; });
              return !big.empty() && big.front().opacity == 255 && p.onScreen("ConnectDot_Circle.png").empty();
          }},
         {"FindDifference", "TitleSnd4.mp3", differenceStep, [](Player& p) { return p.ended(); }},

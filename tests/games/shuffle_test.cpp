@@ -26,7 +26,8 @@ TEST(Shuffle, EveryDrawIsAnOrderOfOneToNAndRedrawsAreFresh) {
             firsts.push_back(got.front());
         }
         std::sort(firsts.begin(), firsts.end());
-        EXPECT_GT(std::unique(firsts.begin(), firsts.end()) - firsts.begin(), 1) << "always the same order, n = " << n;
+        EXPECT_GT(std::unique(firsts.begin(), firsts.end()) - firsts.begin(), 1)
+            << "always the same order, n = " << n;
     }
 }
 

@@ -5,7 +5,9 @@ using namespace stage;
 namespace games {
 namespace {
 // The mark sits on the candidate's right edge, a little below its middle.
-Point markSpot(const Node& choice) { return {choice.contentSize().width - 20, choice.contentSize().height / 2 - 80}; }
+Point markSpot(const Node& choice) {
+    return {choice.contentSize().width - 20, choice.contentSize().height / 2 - 80};
+}
 }  // namespace
 
 void ChoiceBoard::add(Node& choice) {

@@ -102,7 +102,8 @@ bool MinigameScene::skipTapped(Point p) {
 
 Label& MinigameScene::addLabel(std::string text, std::string_view font, float size, Point at, Color color,
                                int z) {
-    auto& label = make<Label>(z, std::move(text), TextStyle{.font = std::string(font), .size = size, .color = color});
+    auto& label =
+        make<Label>(z, std::move(text), TextStyle{.font = std::string(font), .size = size, .color = color});
     label.setPosition(at);
     return label;
 }

@@ -6,7 +6,7 @@ namespace games {
 namespace {
 constexpr Seconds kSlide = 0.3;
 constexpr int kSlideTag = 7;  // a slide replaces a slide, and leaves a panel's pulse alone
-}
+}  // namespace
 
 void ScrollList::build(std::vector<Node*> panels, Places places, Sprite& forward, Sprite& backward) {
     panels_.insert(panels_.end(), panels.begin(), panels.end());

@@ -17,7 +17,8 @@ public:
         stage::Point above, below;  // where panels wait out of view
     };
 
-    void build(std::vector<stage::Node*> panels, Places places, stage::Sprite& forward, stage::Sprite& backward);
+    void build(std::vector<stage::Node*> panels, Places places, stage::Sprite& forward,
+               stage::Sprite& backward);
     int top() const { return top_; }
     int count() const { return static_cast<int>(panels_.size()) - 1; }
     bool canForward() const { return top_ < count() - 1; }

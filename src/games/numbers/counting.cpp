@@ -37,9 +37,25 @@ constexpr std::array<Layout, 10> kLayouts = {{
     {0.8f, {{{46, 222}, {101, 222}, {157, 222}, {217, 222}, {98, 133}, {157, 133}, {210, 133}}}},
     {0.7f, {{{48, 241}, {128, 241}, {206, 241}, {97, 182}, {178, 182}, {53, 125}, {139, 125}, {214, 125}}}},
     {0.7f,
-     {{{44, 234}, {114, 234}, {182, 234}, {80, 170}, {156, 170}, {230, 170}, {43, 115}, {129, 115}, {204, 115}}}},
+     {{{44, 234},
+       {114, 234},
+       {182, 234},
+       {80, 170},
+       {156, 170},
+       {230, 170},
+       {43, 115},
+       {129, 115},
+       {204, 115}}}},
     {0.7f,
-     {{{43, 247}, {110, 247}, {178, 247}, {234, 247}, {80, 186}, {150, 186}, {214, 186}, {54, 129}, {131, 129},
+     {{{43, 247},
+       {110, 247},
+       {178, 247},
+       {234, 247},
+       {80, 186},
+       {150, 186},
+       {214, 186},
+       {54, 129},
+       {131, 129},
        {205, 129}}}},
 }};
 
@@ -65,14 +81,17 @@ bool Counting::init() {
         const std::vector<int> wrong = games::distractorDraw(1, kMostThings, numberOrder[b], kLabels - 1);
         for (int k = 1; k <= kLabels; ++k) {
             const int shown = k == 1 ? numberOrder[b] : wrong[static_cast<std::size_t>(k - 2)];
-            auto& l = addLabel(fmt::format("{}", shown), "ARLRDBD.TTF", kLabelSize, games::parkedPosition, kLabelColor);
+            auto& l = addLabel(fmt::format("{}", shown), "ARLRDBD.TTF", kLabelSize, games::parkedPosition,
+                               kLabelColor);
             l.setScale(sx, sy);
             labels.add(l);
         }
     }
-    for (int b = 1; b <= kBoxes; ++b) answerMark[static_cast<std::size_t>(b)] = &addSprite("Counting_Right.png", games::parkedPosition);
+    for (int b = 1; b <= kBoxes; ++b)
+        answerMark[static_cast<std::size_t>(b)] = &addSprite("Counting_Right.png", games::parkedPosition);
     scheduleRepeat(TimerKey(&boxesPlaced), kLabelStep, kBoxes - 1, [this] { placeLabels(++boxesPlaced); });
-    if (isLevelFirstTime[static_cast<std::size_t>(whichLevel)] == 0) scheduleOnce(&Counting::EntrySound, kTitleDelay);
+    if (isLevelFirstTime[static_cast<std::size_t>(whichLevel)] == 0)
+        scheduleOnce(&Counting::EntrySound, kTitleDelay);
     buildTail();
     return true;
 }

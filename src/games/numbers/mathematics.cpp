@@ -29,8 +29,10 @@ bool Mathematics::init() {
     numberOrder.draw(kNumbers);
     for (int i = 1; i <= kNumbers; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        countPicture[at] = &addSprite(fmt::format("Level1_Count{}.png", numberOrder[i]), games::parkedPosition);
-        numberCard[at] = &addSprite(fmt::format("Level1_Numbers{}.png", numberOrder[i]), games::parkedPosition);
+        countPicture[at] =
+            &addSprite(fmt::format("Level1_Count{}.png", numberOrder[i]), games::parkedPosition);
+        numberCard[at] =
+            &addSprite(fmt::format("Level1_Numbers{}.png", numberOrder[i]), games::parkedPosition);
         countPicture[at]->setScale(0);
         numberCard[at]->setScale(0);
         pieces.add(*countPicture[at]);

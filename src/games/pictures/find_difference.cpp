@@ -60,10 +60,12 @@ void FindDifference::dealPair() {
     foundCount = 0;
     foundLabel->setText("0");
     for (int side = 1; side <= 2; ++side)
-        pairPictures[static_cast<std::size_t>(side)]->setImage(fmt::format("Difference{}_{}.png", pairNumber, side));
+        pairPictures[static_cast<std::size_t>(side)]->setImage(
+            fmt::format("Difference{}_{}.png", pairNumber, side));
     for (int i = 1; i <= kSpots; ++i) {
         const Point spot = pair.spots[static_cast<std::size_t>(i - 1)];
-        for (Sprite* mark : {rightMarks[static_cast<std::size_t>(i)], leftMarks[static_cast<std::size_t>(i)]}) {
+        for (Sprite* mark :
+             {rightMarks[static_cast<std::size_t>(i)], leftMarks[static_cast<std::size_t>(i)]}) {
             mark->setScale(1);
             mark->setVisible(false);
         }
@@ -76,7 +78,8 @@ int FindDifference::differenceAt(Point p) const {
     int nearest = 0;
     float best = std::numeric_limits<float>::max();
     for (int i = 1; i <= kSpots; ++i)
-        for (const Sprite* mark : {rightMarks[static_cast<std::size_t>(i)], leftMarks[static_cast<std::size_t>(i)]}) {
+        for (const Sprite* mark :
+             {rightMarks[static_cast<std::size_t>(i)], leftMarks[static_cast<std::size_t>(i)]}) {
             if (mark->isVisible() || !mark->boundingBox().contains(p)) continue;
             const float d = mark->position().distanceTo(p);
             if (d < best) best = d, nearest = i;

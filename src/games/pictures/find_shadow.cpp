@@ -39,7 +39,9 @@ constexpr Seconds kRightLock = 0.8, kWrongLock = 0.4, kMarkDelay = 0.2, kPulse =
 }  // namespace
 
 bool FindShadow::init() {
-    buildHead({.background = "FindShadow_Bg.png", .title = "Tap On The Correct Shadow", .titleSize = 37,
+    buildHead({.background = "FindShadow_Bg.png",
+               .title = "Tap On The Correct Shadow",
+               .titleSize = 37,
                .titleAt = {508, 612}});
     objectOrder.draw(kObjects);
     objectPicture = &addSprite("FS_OriginalObj1.png", {521, 395});
@@ -58,7 +60,8 @@ bool FindShadow::init() {
 void FindShadow::dealObject() {
     const int n = object();
     const Row& row = rowOf(n);
-    if (n > kOwnShadowsUpTo) wrongShadows = games::distractorDraw(kOwnShadowsUpTo + 1, kObjects, n, kChoices - 1);
+    if (n > kOwnShadowsUpTo)
+        wrongShadows = games::distractorDraw(kOwnShadowsUpTo + 1, kObjects, n, kChoices - 1);
     if (n != kTwoChoiceObject) spotOrder.draw(kChoices);
     objectPicture->setImage(fmt::format("FS_OriginalObj{}.png", n));
     objectPicture->setPosition(row.object);
@@ -70,7 +73,8 @@ void FindShadow::dealObject() {
         else if (n <= kOwnShadowsUpTo)
             choice.setImage(fmt::format("FS_Shadow{}_{}.png", n, j));
         else
-            choice.setImage(fmt::format("FS_OriginalShadow{}.png", wrongShadows[static_cast<std::size_t>(j - 1)]));
+            choice.setImage(
+                fmt::format("FS_OriginalShadow{}.png", wrongShadows[static_cast<std::size_t>(j - 1)]));
         const int spot = n == kTwoChoiceObject ? j : spotOrder[j];
         choice.setPosition(row.spots[static_cast<std::size_t>(spot - 1)]);
         choices.remark(j);

@@ -6,9 +6,13 @@ using namespace stage;
 
 namespace {
 
-constexpr std::array<const char*, 7> kInstructions = {
-    "", "Tap On The Hexagon", "Tap On The Circle", "Tap On The Square", "Tap On The Triangle",
-    "Tap On The Rectangle", "Tap On The Star"};
+constexpr std::array<const char*, 7> kInstructions = {"",
+                                                      "Tap On The Hexagon",
+                                                      "Tap On The Circle",
+                                                      "Tap On The Square",
+                                                      "Tap On The Triangle",
+                                                      "Tap On The Rectangle",
+                                                      "Tap On The Star"};
 constexpr std::array<Point, 4> kChoiceSpots = {{{489, 383}, {854, 388}, {502, 144}, {855, 149}}};
 constexpr Point kInstructionAt{687, 538};
 constexpr Point kHandOffset{30, -30};
