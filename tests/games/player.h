@@ -2,6 +2,7 @@
 // child finds them by eye, and does what the hand's fingertip shows.
 #pragma once
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,5 +70,6 @@ struct Game {
 };
 
 const std::vector<Game>& games();
+inline void PrintTo(const Game& game, std::ostream* os) { *os << game.name; }
 
 }  // namespace play
