@@ -6,5 +6,6 @@ import * as counting from './counting.mjs';
 import * as shapes from './shapes.mjs';
 import * as findshadow from './findshadow.mjs';
 import * as connectdots from './connectdots.mjs';
+import * as finddifference from './finddifference.mjs';
 
-for (const sheet of [shared, mathematics, counting, shapes, findshadow, connectdots]) console.log('wrote', sheet.build());
+for (const sheet of [shared, mathematics, counting, shapes, findshadow, connectdots, finddifference]) console.log('wrote', sheet.build());
