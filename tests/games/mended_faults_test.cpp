@@ -141,32 +141,36 @@ TEST(MendedFaults, TheEndingRunsOnceAndTheLastExerciseStays) {
 }
 
 // 6.101: a pick just after a match moves the piece picked, not the matched one; two quick matches
-// change the screen once.
+// change the screen once, after the pairs have glided to the middle.
 TEST(MendedFaults, QuickPicksAfterAMatchMoveTheRightPieceAndTheScreenChangesOnce) {
     Player p;
     p.open("Mathematics");
     p.wait(0.6f);
     const auto pairs = pairsShown(p);
     const int a = pairs[0], b = pairs[1];
-    p.drag(card(p, a)->center(), picture(p, a)->center());
-    p.wait(0.35f);
-    const Point matched = picture(p, a)->center();
+    p.drag(picture(p, a)->center(), card(p, a)->center());  // matched by its picture
+    p.wait(0.1f);                                           // the picture is still snapping to its card
     p.d.down(card(p, b)->center());
     p.d.move(card(p, b)->center() + Point{-30, 0});
     p.d.move({500, 600});
-    EXPECT_EQ(picture(p, a)->center(), matched);
     EXPECT_NEAR(card(p, b)->center().distanceTo({500, 600}), 0, 1);
-    p.d.up();
-    p.wait(0.6f);
+    EXPECT_GT(picture(p, a)->center().distanceTo({500, 600}), 100)
+        << "the matched picture followed the finger";
+    p.d.move(picture(p, b)->center());
+    p.d.up();  // the second match, 0.2 s after the first
+    p.wait(0.15f);
+    EXPECT_EQ(picture(p, a)->center(), (card(p, a)->center() - Point{180, 0}));
 
-    p.drag(card(p, b)->center(), picture(p, b)->center());
-    p.wait(0.9f);
+    p.wait(0.45f);
+    EXPECT_EQ(pairsShown(p), pairs) << "the screen changed before its pairs had met in the middle";
+    p.wait(0.5f);
     const auto next = pairsShown(p);
     ASSERT_EQ(next.size(), 2u);
     EXPECT_TRUE(std::find(next.begin(), next.end(), a) == next.end());
     std::vector<Point> places;
     for (int n : next) places.push_back(card(p, n)->center());
     p.wait(1.5f);
+    EXPECT_EQ(pairsShown(p), next);
     for (std::size_t i = 0; i < next.size(); ++i) EXPECT_EQ(card(p, next[i])->center(), places[i]);
 }
 
@@ -203,6 +207,7 @@ TEST(MendedFaults, TheListStaysWithinItsPanels) {
     }
     const auto dots = p.onScreen("ConnectDot_Circle.png");
     for (std::size_t i = 0; i + 1 < dots.size(); ++i) p.drag(dots[i].center(), dots[i + 1].center());
+    p.wait(0.3f);  // after the praise's lock, before the list follows the finished picture
     p.tap(arrow(true).center());
     p.wait(0.55f);
     p.tap(arrow(true).center());

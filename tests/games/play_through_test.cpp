@@ -32,6 +32,7 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     p.wait(0.25f);
     const auto gesture = p.handGesture();
     ASSERT_TRUE(gesture) << "no hand on the first visit";
+    ASSERT_EQ(p.effectsStarting(game.rightSound), 0);
     if (gesture->from.distanceTo(gesture->to) < 5)
         p.tap(gesture->from);
     else
@@ -40,12 +41,7 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     // Doing what the fingertip showed was a right step: the hand is gone and nothing was refused.
     EXPECT_FALSE(p.handShows());
     EXPECT_EQ(p.effects("tapWrong.mp3"), 0) << "the hand showed a wrong answer";
-    const int rightSteps = p.effectsStarting("View3_numberSel") + p.effects("tapRight.mp3") +
-                           p.effectsStarting("View2_SndShapeName") + p.effects("View4_TapSnd2.mp3") +
-                           p.effectsStarting("1") + p.effectsStarting("2") + p.effectsStarting("3") +
-                           p.effectsStarting("4") + p.effectsStarting("5") + p.effectsStarting("6") +
-                           p.effectsStarting("7") + p.effectsStarting("8") + p.effectsStarting("9");
-    EXPECT_GE(rightSteps, 1) << "the hand's step did nothing";
+    EXPECT_EQ(p.effectsStarting(game.rightSound), 1) << "the hand's step did not count";
 
     ASSERT_TRUE(finish(p, game)) << game.name << " stalled";
     p.wait(1.5f);

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -166,7 +167,9 @@ int Player::count(const std::string& kind, const std::string& name) {
 int Player::effectsStarting(const std::string& prefix) {
     collect();
     return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const stage::Event& e) {
-        return e.kind == "effect" && e.name.rfind(prefix, 0) == 0;
+        if (e.kind != "effect") return false;
+        if (prefix == "#") return !e.name.empty() && std::isdigit(static_cast<unsigned char>(e.name[0]));
+        return e.name.rfind(prefix, 0) == 0;
     }));
 }
 
@@ -182,18 +185,19 @@ std::string Player::missing() {
 
 const std::vector<Game>& games() {
     static const std::vector<Game> table = {
-        {"Mathematics", "TitleSnd1.mp3", mathStep, [](Player& p) { return p.ended(); }},
-        {"Shapes", "View2_SndShape", shapesStep, [](Player& p) { return p.ended(); }},
-        {"ConnectDots", "TitleSnd3.mp3", dotsStep,
+        {"Mathematics", "TitleSnd1.mp3", "#", mathStep, [](Player& p) { return p.ended(); }},
+        {"Shapes", "View2_SndShape", "View2_SndShapeName", shapesStep, [](Player& p) { return p.ended(); }},
+        {"ConnectDots", "TitleSnd3.mp3", "View3_numberSel.mp3", dotsStep,
          [](Player& p) {
              // The board's picture, not the list's thumb of it.
              const auto big = p.onScreen(
                  [](const Shown& s) { return s.image == "ConnectDot_Obj10.png" && s.box.width > 150; });
              return !big.empty() && big.front().opacity == 255 && p.onScreen("ConnectDot_Circle.png").empty();
          }},
-        {"FindDifference", "TitleSnd4.mp3", differenceStep, [](Player& p) { return p.ended(); }},
-        {"FindShadow", "TitleSnd5.mp3", shadowStep, [](Player& p) { return p.ended(); }},
-        {"Counting", "TitleSnd8.mp3", countingStep,
+        {"FindDifference", "TitleSnd4.mp3", "View4_TapSnd2.mp3", differenceStep,
+         [](Player& p) { return p.ended(); }},
+        {"FindShadow", "TitleSnd5.mp3", "tapRight.mp3", shadowStep, [](Player& p) { return p.ended(); }},
+        {"Counting", "TitleSnd8.mp3", "tapRight.mp3", countingStep,
          [](Player& p) { return p.count("scene", "Counting") >= 3; }},
     };
     return table;

@@ -2,8 +2,8 @@
 // child finds them by eye, and does what the hand's fingertip shows.
 #pragma once
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +63,7 @@ using Step = std::function<bool(Player&)>;
 struct Game {
     const char* name;
     const char* titleVoice;  // the spoken title, or the first words of it
+    const char* rightSound;  // what a right step sounds like; "#" for a spoken number
     Step step;
     // Finished: the end panel for most games; endless games after three boards; the dot game once
     // its tenth picture is drawn.
