@@ -140,7 +140,7 @@ TEST(MendedFaults, TheEndingRunsOnceAndTheLastExerciseStays) {
     EXPECT_EQ(s.onScreen([](const Shown& x) { return x.text.rfind("Tap On The", 0) == 0; }).size(), 1u);
 }
 
-// 6.101: a pick just after a match moves the piece picked, not the matched one; two quick matches
+// Picture to number: a pick just after a match moves the piece picked, not the matched one; two quick matches
 // change the screen once, after the pairs have glided to the middle.
 TEST(MendedFaults, QuickPicksAfterAMatchMoveTheRightPieceAndTheScreenChangesOnce) {
     Player p;
@@ -174,7 +174,7 @@ TEST(MendedFaults, QuickPicksAfterAMatchMoveTheRightPieceAndTheScreenChangesOnce
     for (std::size_t i = 0; i < next.size(); ++i) EXPECT_EQ(card(p, next[i])->center(), places[i]);
 }
 
-// 6.102: the first-visit hand never points at a box that is already answered.
+// Counting boxes: the first-visit hand never points at a box that is already answered.
 TEST(MendedFaults, TheCountingHandPointsAtAnOpenBox) {
     Player p;
     p.open("Counting");
@@ -191,7 +191,7 @@ TEST(MendedFaults, TheCountingHandPointsAtAnOpenBox) {
     EXPECT_EQ(p.effects("tapRight.mp3"), 2);
 }
 
-// 7.102: an arrow tap just after a finished picture keeps the list within its ten panels.
+// Dot to dot: an arrow tap just after a finished picture keeps the list within its ten panels.
 TEST(MendedFaults, TheListStaysWithinItsPanels) {
     Player p;
     p.open("ConnectDots");
@@ -224,7 +224,7 @@ TEST(MendedFaults, TheListStaysWithinItsPanels) {
     EXPECT_EQ(arrow(false).opacity, 255);
 }
 
-// 7.103: where two differences' boxes overlap, a tap circles the one whose centre is nearer.
+// Spot the difference: where two differences' boxes overlap, a tap circles the one whose centre is nearer.
 TEST(MendedFaults, OverlappingDifferencesGoToTheNearerCentre) {
     Player p;
     p.open("FindDifference");
