@@ -39,9 +39,9 @@ const ART = {
    <g stroke-width="3">${[662, 702, 742].map((x, i) => `<rect x="${x - 8}" y="${Y(560)}" width="16" height="62" rx="5" fill="${['#9fdcff', '#ffe680', '#a9eee0'][i]}" stroke="${['#3b8fc4', '#cf8a12', '#2f9e8c'][i]}"/><path d="M${x} ${Y(562)}q-12-14 0-32 12 18 0 32z" fill="#ffb02e" stroke="#ee7d1a"/>`).join('')}</g>`,
   3: () => `<path d="${through(3, all(3))}" fill="url(#cdGreen)" stroke="#2c7a2a" ${OUT}/>
    <path d="${through(3, range(13, 21))}" fill="url(#gold)" stroke="#cf8a12" stroke-width="5"/><circle cx="686" cy="${Y(458)}" r="7" fill="#ee5a9e"/><circle cx="655" cy="${Y(455)}" r="5" fill="#7fd0fb"/><circle cx="716" cy="${Y(455)}" r="5" fill="#7fd0fb"/>
-   <g fill="#fff" stroke="#2c7a2a" stroke-width="4"><circle cx="628" cy="${Y(400)}" r="30"/><circle cx="744" cy="${Y(400)}" r="30"/></g>${eye(630, 398, 1.2)}${eye(742, 398, 1.2)}
-   <path d="M610 ${Y(340)}q76 40 152 0" fill="none" stroke="#1d5a1d" stroke-width="5"/>${cheek(598, 346)}${cheek(774, 346)}
-   <ellipse cx="686" cy="${Y(220)}" rx="66" ry="84" fill="#dcffc4" opacity=".9"/>`,
+   <g fill="#fff" stroke="#2c7a2a" stroke-width="4"><circle cx="652" cy="${Y(396)}" r="25"/><circle cx="720" cy="${Y(396)}" r="25"/></g>${eye(654, 394)}${eye(718, 394)}
+   <path d="M636 ${Y(348)}q50 30 100 0" fill="none" stroke="#1d5a1d" stroke-width="5"/>${cheek(626, 352)}${cheek(746, 352)}
+   <ellipse cx="686" cy="${Y(190)}" rx="44" ry="66" fill="#dcffc4" opacity=".9"/>`,
   4: () => `<path d="${through(4, all(4))}" fill="url(#cdStripe)" stroke="#c2357a" ${OUT}/>
    <path d="${through(4, [3, 4, 5, 6, 7, 8, 9, 10, 2])}" fill="url(#lilac)" stroke="#7c4cc0" stroke-width="5"/>
    <path d="M640 ${Y(138)}L696 ${Y(268)}L752 ${Y(138)}z" fill="#5d3896" stroke="#3f1d6b" stroke-width="4"/><path d="M696 ${Y(268)}q-10 80-56 130M696 ${Y(268)}q10 80 56 130" fill="#ffe680" stroke="#cf8a12" stroke-width="3"/>
@@ -91,6 +91,9 @@ const ART = {
    <path d="M600 ${Y(170)}l70 92" fill="none" stroke="#fff" stroke-width="6" opacity=".5"/>`,
 };
 
+// the outline's colour, drawn last over the details
+const OUTLINE = [null, '#b8641c', '#c2357a', '#2c7a2a', '#c2357a', '#cf8a12', '#9a7fc4', '#2a78b0', '#7c4cc0', '#c2357a', '#c2571b'];
+
 // room for what reaches beyond the dots: the cat's tail, the tent's flag, the cake's plate
 const EXTRA = { 1: [40, 0], 2: [0, 50], 4: [0, 70] };
 
@@ -101,7 +104,8 @@ function connectPicture(n) {
   const [ex, ey] = EXTRA[n] ?? [0, 0];
   const hw = Math.max(...d.map(([x]) => Math.abs(x - px))) + 60 + ex;
   const hh = Math.max(...d.map(([, y]) => Math.abs(y - py))) + 50 + ey;
-  return { size: [Math.ceil(hw) * 2, Math.ceil(hh) * 2], body: ART[n]() };
+  const top = `<path d="${through(n, all(n))}" fill="none" stroke="${OUTLINE[n]}" stroke-width="5"/>`;
+  return { size: [Math.ceil(hw) * 2, Math.ceil(hh) * 2], body: ART[n]() + top };
 }
 
 const DOT = 64, BOARD = [556, 572], PANEL = [214, 224];
