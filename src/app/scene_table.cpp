@@ -9,14 +9,22 @@
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/shapes.h"
+#include "menus/level_screen.h"
 #include "menus/main_screen.h"
+#include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/room_clean.h"
 
 namespace {
 
 constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MainScreen", &MainScreen::createScene},
     {"StartScreen", &StartScreen::createScene},
+    {"LevelScreen", &LevelScreen::createScene},
+    {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
+    // rooms
+    {"RoomClean", &RoomClean::createScene, 1},
+    // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},
     {"ConnectDots", &ConnectDots::createScene, 0, 3},

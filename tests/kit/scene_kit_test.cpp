@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "driver/driver.h"
+#include "driver/play.h"
 #include "kit/hint.h"
 #include "kit/particle.h"
 #include "kit/setting_penal.h"
@@ -40,12 +41,7 @@ struct Kit : ::testing::Test {
         d.takeEvents();
     }
     KitHost& host() { return *KitHost::last; }
-    std::vector<std::string> heard(const std::string& kind) {
-        std::vector<std::string> out;
-        for (const auto& e : d.takeEvents())
-            if (e.kind == kind) out.push_back(e.name);
-        return out;
-    }
+    std::vector<std::string> heard(const std::string& kind) { return driver::Journal{d.takeEvents()}.names(kind); }
     stage::Point at(const char* image) {
         auto shown = d.find(image);
         EXPECT_TRUE(shown) << image;

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "driver/driver.h"
+#include "menu_play.h"
 #include "stage/services.h"
 
 namespace {
@@ -10,23 +11,10 @@ namespace {
 using driver::Driver;
 
 int count(const std::vector<stage::Event>& events, const std::string& kind, const std::string& name = {}) {
-    int n = 0;
-    for (const auto& e : events) n += e.kind == kind && (name.empty() || e.name == name);
-    return n;
+    return driver::Journal{events}.count(kind, name);
 }
 
-std::string missing(const std::vector<stage::Event>& events) {
-    std::string out;
-    for (const auto& e : events)
-        if (e.kind == "missing") out += e.name + " ";
-    return out;
-}
-
-stage::Point centerOf(const Driver& d, const char* image) {
-    const auto shown = d.find(image);
-    EXPECT_TRUE(shown) << image;
-    return shown ? shown->center() : stage::Point{-1, -1};
-}
+using menus_test::centerOf;
 
 TEST(HomeScreen, PlayLeadsThroughTheLoadingSceneAndEverythingItNamesExists) {
     Driver d;
@@ -44,7 +32,7 @@ TEST(HomeScreen, PlayLeadsThroughTheLoadingSceneAndEverythingItNamesExists) {
     events.insert(events.end(), more.begin(), more.end());
     EXPECT_EQ(count(events, "effect", "MS_TitleSnd.mp3"), 1);
     EXPECT_EQ(count(events, "effect", "magical_sweep_02.mp3"), 1);
-    EXPECT_EQ(missing(events), "");
+    EXPECT_EQ(driver::Journal{events}.missing(), "");
 }
 
 TEST(HomeScreen, ButtonsThatHaveNotSlidInAreNotThere) {

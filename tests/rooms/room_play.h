@@ -1,0 +1,54 @@
+#pragma once
+// Playing a room as a child does: the intro's start button, then every marker, doing in each popup
+// what the hand shows, then the cleaning tools and the tidy-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/hand.h"
+#include "driver/play.h"
+
+namespace rooms_test {
+
+using driver::Driver;
+using driver::Shown;
+
+using driver::shown;
+using driver::shownAll;
+
+// The intro: waits for the start button and taps it; the room takes touches 2.5 s later.
+inline void startRoom(Driver& d, const std::string& room) {
+    ASSERT_TRUE(d.open(room));
+    d.wait(3.0);
+    const auto go = shown(d, "Popup_Go.png");
+    ASSERT_TRUE(go);
+    d.tap(go->center());
+    d.wait(2.7);
+}
+
+// The task markers still bobbing over broken things.
+inline int markersLeft(const Driver& d) { return static_cast<int>(shownAll(d, "RC_Hint.png").size()); }
+
+// Opens each marked task in turn and follows the hand until the task is done.
+inline void repairEverything(Driver& d, int tasks) {
+    for (int done = 0; done < tasks; ++done) {
+        const int before = markersLeft(d);
+        ASSERT_GT(before, 0);
+        d.tap(shown(d, "RC_Hint.png")->center() + stage::Point{0, 10});
+        d.wait(0.6);
+        for (int step = 0; step < 10 && markersLeft(d) == before; ++step) {
+            const auto g = driver::watchHand(d, 3.5f);
+            if (!g) break;
+            driver::perform(d, *g);
+            d.wait(3.5);
+        }
+        ASSERT_EQ(markersLeft(d), before - 1) << "task " << done + 1 << " of " << tasks << " did not finish";
+    }
+}
+
+// The bedroom's cleaning and tidy-up, by touches.
+void finishBedroom(Driver& d);
+
+}  // namespace rooms_test

@@ -1,0 +1,86 @@
+// Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
+// the same player must still finish the room.
+#include "app/globals.h"
+#include "room_play.h"
+#include "stage/random.h"
+
+namespace {
+
+using namespace rooms_test;
+
+struct RoughRoom {
+    const char* scene;
+    int tasks;
+    void (*finish)(Driver&);
+};
+
+// Random touches, most of them on things the child can see, none on the way out (the back button).
+void playRoughly(Driver& d, std::uint64_t seed, int actions) {
+    const auto back = shown(d, "Setting_Back.png");
+    ASSERT_TRUE(back);
+    const stage::Rect wayOut = back->box;
+    stage::Random chance(seed);
+    for (int i = 0; i < actions; ++i) {
+        const auto nodes = d.nodes();
+        std::vector<stage::Point> targets;
+        for (const auto& n : nodes)
+            if (driver::onScreen(n) && n.box.width < 600 && !wayOut.contains(n.center()))
+                targets.push_back(n.center());
+        const auto anywhere = [&] {
+            stage::Point p;
+            do p = {chance.uniformReal(0, 1024), chance.uniformReal(0, 768)};
+            while (wayOut.contains(p));
+            return p;
+        };
+        const auto something = [&] {
+            return targets.empty() || chance.uniformInt(0, 4) == 0
+                       ? anywhere()
+                       : targets[static_cast<std::size_t>(
+                             chance.uniformInt(0, static_cast<int>(targets.size()) - 1))];
+        };
+        switch (chance.uniformInt(0, 5)) {
+            case 0:
+            case 1:
+                d.tap(something());
+                break;
+            case 2:
+                d.drag(something(), something());
+                break;
+            case 3:  // a re-grab: let go and take it again at once
+                d.drag(something(), something());
+                d.tap(something());
+                break;
+            case 4:
+                d.tap({838, 566});
+                break;  // a popup's close button
+            default:
+                d.wait(chance.uniformReal(0.05f, 1.2f));
+                break;
+        }
+    }
+    d.wait(4.0);
+}
+
+const RoughRoom kRooms[] = {
+    {"RoomClean", 9, finishBedroom},
+};
+
+TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
+    for (const RoughRoom& room : kRooms) {
+        for (std::uint64_t seed : {7u, 42u}) {
+            Driver d({.seed = seed});
+            driver::Journal j;
+            startRoom(d, room.scene);
+            playRoughly(d, seed, 120);
+            ASSERT_EQ(d.scene(), room.scene);
+            repairEverything(d, markersLeft(d));
+            room.finish(d);
+            d.wait(1.2);
+            EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
+            j.take(d);
+            EXPECT_EQ(j.missing(), "");
+        }
+    }
+}
+
+}  // namespace
