@@ -28,15 +28,12 @@ class PlayThrough : public ::testing::TestWithParam<play::Game> {};
 TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing) {
     const play::Game& game = GetParam();
     Player p;
-    p.open(game.name);
-    p.wait(0.25f);
+    p.enterFromPackPage(game.pack, game.number);
+    ASSERT_EQ(p.d.scene(), game.name);
     const auto gesture = p.handGesture();
     ASSERT_TRUE(gesture) << "no hand on the first visit";
     ASSERT_EQ(p.effectsStarting(game.rightSound), 0);
-    if (gesture->from.distanceTo(gesture->to) < 5)
-        p.tap(gesture->from);
-    else
-        p.drag(gesture->from, gesture->to);
+    driver::perform(p.d, *gesture);
     p.wait(0.1f);
     // Doing what the fingertip showed was a right step: the hand is gone and nothing was refused.
     EXPECT_FALSE(p.handShows());

@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include "app/globals.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -111,6 +113,15 @@ void Player::open(const std::string& game) {
     collect();
 }
 
+void Player::enterFromPackPage(int pack, int game) {
+    whichPack = pack;
+    d.open("MinigameLevelScreen");
+    d.wait(0.2f);
+    if (auto icon = first("LS_Level" + std::to_string(game) + ".png")) d.tap(icon->center());
+    d.wait(1.1f);  // the icon's half second and the fade
+    collect();
+}
+
 void Player::collect() {
     auto more = d.takeEvents();
     log_.insert(log_.end(), more.begin(), more.end());
@@ -143,21 +154,6 @@ std::vector<Shown> Player::all(const std::string& image) const {
 
 bool Player::handShows() const { return !onScreen("HandHint.png").empty(); }
 
-std::optional<Gesture> Player::handGesture(float within) {
-    std::vector<Point> seen;
-    for (float t = 0; t < within; t += driver::Driver::kFrame) {
-        d.frame();
-        if (auto hand = first("HandHint.png")) seen.push_back(hand->center() + kFingertip);
-        if (seen.size() > 150) break;
-    }
-    collect();
-    if (seen.empty()) return std::nullopt;
-    Gesture g{seen.front(), seen.front()};
-    for (Point q : seen)
-        if (q.distanceTo(g.from) > g.to.distanceTo(g.from)) g.to = q;
-    return g;
-}
-
 int Player::count(const std::string& kind, const std::string& name) {
     collect();
     return static_cast<int>(std::count_if(
@@ -185,19 +181,21 @@ std::string Player::missing() {
 
 const std::vector<Game>& games() {
     static const std::vector<Game> table = {
-        {"Mathematics", "TitleSnd1.mp3", "#", mathStep, [](Player& p) { return p.ended(); }},
-        {"Shapes", "View2_SndShape", "View2_SndShapeName", shapesStep, [](Player& p) { return p.ended(); }},
-        {"ConnectDots", "TitleSnd3.mp3", "View3_numberSel.mp3", dotsStep,
+        {"Mathematics", 1, 1, "TitleSnd1.mp3", "#", mathStep, [](Player& p) { return p.ended(); }},
+        {"Shapes", 1, 2, "View2_SndShape", "View2_SndShapeName", shapesStep,
+         [](Player& p) { return p.ended(); }},
+        {"ConnectDots", 1, 3, "TitleSnd3.mp3", "View3_numberSel.mp3", dotsStep,
          [](Player& p) {
              // The board's picture, not the list's thumb of it.
              const auto big = p.onScreen(
                  [](const Shown& s) { return s.image == "ConnectDot_Obj10.png" && s.box.width > 150; });
              return !big.empty() && big.front().opacity == 255 && p.onScreen("ConnectDot_Circle.png").empty();
          }},
-        {"FindDifference", "TitleSnd4.mp3", "View4_TapSnd2.mp3", differenceStep,
+        {"FindDifference", 1, 4, "TitleSnd4.mp3", "View4_TapSnd2.mp3", differenceStep,
          [](Player& p) { return p.ended(); }},
-        {"FindShadow", "TitleSnd5.mp3", "tapRight.mp3", shadowStep, [](Player& p) { return p.ended(); }},
-        {"Counting", "TitleSnd8.mp3", "tapRight.mp3", countingStep,
+        {"FindShadow", 1, 5, "TitleSnd5.mp3", "tapRight.mp3", shadowStep,
+         [](Player& p) { return p.ended(); }},
+        {"Counting", 2, 8, "TitleSnd8.mp3", "tapRight.mp3", countingStep,
          [](Player& p) { return p.count("scene", "Counting") >= 3; }},
     };
     return table;

@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/hand.h"
 
 namespace play {
 
 using driver::Shown;
 using stage::Point;
-
-// The hand's fingertip, from the hand picture's centre.
-inline constexpr Point kFingertip{-32, 34};
-
-struct Gesture {
-    Point from, to;  // equal for a tap
-};
 
 class Player {
 public:
@@ -28,6 +22,8 @@ public:
     driver::Driver d;
 
     void open(const std::string& game);
+    // As a child comes to a game: on the pack page, a tap on the game's icon.
+    void enterFromPackPage(int pack, int game);
     void wait(float s) { d.wait(s); }
     void tap(Point p) { d.tap(p); }
     void drag(Point a, Point b) { d.drag(a, b); }
@@ -40,7 +36,11 @@ public:
     std::vector<Shown> all(const std::string& image) const;
 
     // Watches the hand for one cycle of its gesture; none if no hand shows.
-    std::optional<Gesture> handGesture(float within = 3.0f);
+    std::optional<driver::Gesture> handGesture() {
+        auto g = driver::watchHand(d);
+        collect();
+        return g;
+    }
     bool handShows() const;
 
     // What was heard or happened since the game opened.
@@ -62,6 +62,7 @@ using Step = std::function<bool(Player&)>;
 
 struct Game {
     const char* name;
+    int pack, number;        // where the pack page shows it
     const char* titleVoice;  // the spoken title, or the first words of it
     const char* rightSound;  // what a right step sounds like; "#" for a spoken number
     Step step;
