@@ -47,6 +47,13 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     for (const char* praise : kPraises) praises += p.effects(praise);
     EXPECT_GE(praises, 2);
     EXPECT_EQ(p.missing(), "");
+
+    // The way out: the end panel's button, or the back button in the games without end.
+    const auto out = p.first(p.ended() ? "Setting_3.png" : "Setting_Back.png");
+    ASSERT_TRUE(out);
+    p.tap(out->center());
+    p.wait(4.5f);
+    EXPECT_EQ(p.d.scene(), "MinigameLevelScreen");
 }
 
 // A second visit from the pack page shows the hand again; a reload of the same game does not.
