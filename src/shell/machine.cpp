@@ -23,6 +23,11 @@ Machine::Machine(const MachineOptions& o) {
     stage::forgetImageSizes();
     resetGlobals();
     stage::install(std::make_unique<ConsoleLog>(o.verbose));
+    if (!o.writableFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.writableFolder, ec);
+        if (!ec) stage::platform().writableFolder = o.writableFolder.string();
+    }
     auto assets = std::make_unique<FileAssets>(o.assets);
     assets_ = assets.get();
     auto text = std::make_unique<TtfText>(*assets_);

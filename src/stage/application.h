@@ -53,6 +53,7 @@ private:
 struct Platform {
     std::unique_ptr<View> view;  // the host's view, if it made one
     float frameInterval = 1.0f / 60;
+    std::string writableFolder;  // where the game may write files; empty: nowhere
     bool statsShown = true;
 };
 Platform& platform();

@@ -12,9 +12,11 @@
 
 #include "app/android_entry.h"
 #include "shell/machine.h"
+#include "shell/prefs_file.h"
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
 #include "stage/director.h"
+#include "stage/render_target.h"
 #include "stage/services.h"
 
 namespace {
@@ -177,7 +179,9 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        shell::Machine machine({.assets = *folder, .verbose = options.verbose});
+        shell::Machine machine({.assets = *folder,
+                                .verbose = options.verbose,
+                                .writableFolder = shell::defaultPrefsPath().parent_path()});
         androidAppInit(nullptr);
         auto& app = *stage::Application::instance();
         app.initSurfaceAttributes();
@@ -206,13 +210,17 @@ int main(int argc, char** argv) {
                 stage::director().step(dt);
                 for (const stage::Event& e : stage::director().takeEvents())
                     if (e.kind == "scene") stage::log().debug("main", "scene " + e.name);
+                if (stage::targetPassesPending()) {
+                    renderer.paint(stage::takeTargetPasses());
+                    redraw = true;
+                }
                 stage::director().drawFrame(list);
                 // An unchanged picture is not drawn again.
                 if (redraw || !(list == shown)) {
                     const stage::Size out = window.pixels();
                     SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 255);
                     SDL_RenderClear(window.renderer);
-                    renderer.draw(list, static_cast<int>(out.width), static_cast<int>(out.height));
+                    renderer.drawFrame(list, static_cast<int>(out.width), static_cast<int>(out.height));
                     SDL_RenderPresent(window.renderer);
                     std::swap(list, shown);
                     redraw = false;
