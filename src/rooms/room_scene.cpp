@@ -71,10 +71,21 @@ Task& RoomScene::addTask(Point home, Hand firstHint) {
     return t;
 }
 
+Task& RoomScene::addRoomTask(Point home) {
+    Task& t = tasks_.emplace_back();
+    t.number = static_cast<int>(tasks_.size());
+    t.marker = &put("RC_Hint.png", home);
+    bob(*t.marker, {home.x * sx, home.y * sy});
+    return t;
+}
+
 void RoomScene::opensTask(Sprite& object, int taskNumber) { openers_.emplace_back(&object, taskNumber); }
 
 void RoomScene::buildTail(const char* backgroundX) {
-    for (Task& t : tasks_) snapshot(*t.popup, startStates_.emplace_back());
+    for (Task& t : tasks_) {
+        auto& start = startStates_.emplace_back();
+        if (t.popup != nullptr) snapshot(*t.popup, start);
+    }
     if (isNotchedScreen()) {
         setScale(thisScaleX, thisScaleY);
         background->setImage(backgroundX);
@@ -99,7 +110,8 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     } else if (Task* open = shownPopup()) {
         currentTask = open->number;
         const bool matched = open->touchBegan && open->touchBegan(p);
-        if ((!matched || open->closeAlwaysTested) && open->closeButton->boundingBox().contains(p))
+        const bool closeIdle = !open->closeWaitsForIdle || open->closeButton->runningActions() == 0;
+        if ((!matched || open->closeAlwaysTested) && closeIdle && open->closeButton->boundingBox().contains(p))
             closePopup(*open);
     } else {
         roomViewTouch(p);
@@ -107,23 +119,24 @@ void RoomScene::onTouchBegan(const Touch& touch) {
 }
 
 // One touch opens one popup: the markers first, then the objects in the room's order.
-void RoomScene::roomViewTouch(Point p) {
+bool RoomScene::roomViewTouch(Point p) {
     for (Task& t : tasks_) {
-        if (!t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
+        if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
             currentTask = t.number;
             openPopup();
-            return;
+            return true;
         }
     }
     for (auto [object, number] : openers_) {
         if (!object->boundingBox().contains(p)) continue;
         Task& t = task(number);
-        if (t.marker->scale() == 0 || t.finishing) return;
+        if (t.marker->scale() == 0 || t.finishing) return false;
         audio().playEffect("tapButton.mp3");
         currentTask = number;
         openPopup();
-        return;
+        return true;
     }
+    return false;
 }
 
 void RoomScene::onTouchMoved(const Touch& touch) {
@@ -134,7 +147,11 @@ void RoomScene::onTouchMoved(const Touch& touch) {
         return;
     }
     if (dragged != nullptr) dragged->setPosition(p);
-    if (openTask().touchMoved) openTask().touchMoved(p);
+    if (Task* open = shownPopup()) {
+        if (open->touchMoved) open->touchMoved(p);
+    } else {
+        roomViewMoved(p);
+    }
 }
 
 void RoomScene::onTouchEnded(const Touch&) {
@@ -143,13 +160,15 @@ void RoomScene::onTouchEnded(const Touch&) {
         isDragging = false;
         resetSnd();
         if (!allTasksDone) {
-            if (dragged != nullptr) dragged->run(moveTo(kReturnSeconds, dragOrigin));
+            if (dragged != nullptr) sendBack(*dragged);
         } else {
             releaseTool();
         }
     }
     afterTouchEnded();
 }
+
+void RoomScene::sendBack(Sprite& piece) { piece.run(moveTo(kReturnSeconds, dragOrigin)); }
 
 void RoomScene::endDrag() {
     if (!isDragging) return;
@@ -238,6 +257,8 @@ void RoomScene::accept(Sprite& piece) {
     isDragging = false;
     if (!wasAccepted(piece)) accepted_.push_back(&piece);
 }
+
+void RoomScene::rearm(const Sprite& piece) { std::erase(accepted_, &piece); }
 
 bool RoomScene::wasAccepted(const Sprite& piece) const {
     return std::find(accepted_.begin(), accepted_.end(), &piece) != accepted_.end();
