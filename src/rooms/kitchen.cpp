@@ -64,12 +64,15 @@ constexpr float kWipeSeconds = 1.43f;
 
 enum OvenTool { kBottle = 1, kScrubber = 2 };
 
+// The objects are tested before the markers, and after every drag the room takes no picks for a while.
+constexpr RoomStyle kStyle{.markerTaps = RoomStyle::MarkerTaps::AfterObjects, .busyAfterDrag = true};
+
 }  // namespace
 
 Kitchen::~Kitchen() = default;
 
 bool Kitchen::init() {
-    buildHead("Kitchen_Bg.png");
+    buildHead("Kitchen_Bg.png", kStyle);
     buildRoomView();
     buildCleaning();
     buildSink();
@@ -176,9 +179,8 @@ void Kitchen::roomViewMoved(Point) {
     }
 }
 
-// A piece let go where nothing took it flies back, and for half a second the room takes no picks.
+// A piece let go where nothing took it flies back.
 void Kitchen::sendBack(Sprite& piece) {
-    background->run(delay(0.5));
     if (roomDragMode != 0) {  // the jar or a plate: its marker shows again once it is back
         Task& marked = roomDragMode == 1 ? *mixerTask : *dishesTask;
         hideHintClass();
@@ -230,7 +232,7 @@ void Kitchen::buildOvenTask(Task& t) {
             trickle(*ovenDrop[static_cast<std::size_t>(i)], i, ovenDropRest[static_cast<std::size_t>(i)]);
     };
     t.touchBegan = [this](Point p) {
-        if (backgroundBusy()) return false;
+        if (!backgroundFree()) return false;
         bool picked = false;
         for (int i : {kBottle, kScrubber}) {
             Sprite& tool = *ovenTool[static_cast<std::size_t>(i)];

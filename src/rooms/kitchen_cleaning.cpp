@@ -105,7 +105,7 @@ void Kitchen::startLaterPhase() {
 
 void Kitchen::laterTouchBegan(Point p) {
     pickedTrash = 0;  // a piece in the bin is done with
-    if (backgroundBusy()) return;
+    if (!backgroundFree()) return;
     for (int i = 1; i <= kTrash; ++i) {
         Sprite& piece = *trashPiece[static_cast<std::size_t>(i)];
         if (!piece.boundingBox().contains(p) || piece.opacity() != state::untouched) continue;
@@ -231,7 +231,6 @@ void Kitchen::vacuum(Point p) {
 }
 
 void Kitchen::releaseTool() {
-    background->run(delay(0.5));
     if (pickedTrash != 0) {
         const auto k = static_cast<std::size_t>(pickedTrash);
         trashMarker[k]->setVisible(true);

@@ -65,7 +65,7 @@ void Kitchen::buildPanTask(Task& t) {
 
     // Each piece waits for the one before it: the screw for the handle, the screwdriver for the screw.
     t.touchBegan = [this](Point p) {
-        if (backgroundBusy()) return false;
+        if (!backgroundFree()) return false;
         if (loosePanHandle->boundingBox().contains(p) && loosePanHandle->opacity() == state::untouched &&
             loosePanHandle->runningActions() == 0)
             return pick(*loosePanHandle, kHandle);
@@ -131,7 +131,7 @@ void Kitchen::buildFridgeTask(Task& t) {
         const bool scratchLeft = fridgeScratch[1]->opacity() == state::untouched ||
                                  fridgeScratch[2]->opacity() == state::untouched;
         if (scratchLeft && repairPen->boundingBox().contains(p) && repairPen->runningActions() == 0 &&
-            !backgroundBusy())
+            backgroundFree())
             return pick(*repairPen, kPen);
         if (openTask().closeButton->boundingBox().contains(p)) audio().playEffect("tapButton.mp3");
         return false;

@@ -59,7 +59,7 @@ bool Kitchen::sinkBusy() const { return sinkShade->scale() != 0 || sinkShade->ru
 
 // The jar, tested only when no popup object matched, then the plates; the first match is picked.
 bool Kitchen::pickRoomObject(Point p) {
-    if (sinkBusy() || backgroundBusy()) return false;
+    if (sinkBusy() || !backgroundFree()) return false;
     Sprite& jar = *mixer[2];
     if (jar.boundingBox().contains(p) && jar.opacity() == state::untouched && pick(jar, 1)) {
         mixerTask->marker->setVisible(false);
@@ -121,9 +121,9 @@ void Kitchen::openSink() {
 
 void Kitchen::sinkTouch(Point p) {
     const auto hits = [p](const Sprite& s) { return s.boundingBox().contains(p); };
-    if (hits(*liquidBottle) && liquidBottle->runningActions() == 0 && !backgroundBusy()) {
+    if (hits(*liquidBottle) && liquidBottle->runningActions() == 0 && backgroundFree()) {
         pick(*liquidBottle, kBottle);
-    } else if (hits(*scrubTool) && !backgroundBusy()) {
+    } else if (hits(*scrubTool) && backgroundFree()) {
         pick(*scrubTool, kScrubber);
     } else if (hits(*tapPart[kWaterOn]) && tapPart[kWaterOn]->isVisible() &&
                tapPart[kWaterOn]->opacity() == state::untouched) {
@@ -149,7 +149,7 @@ void Kitchen::sinkTouch(Point p) {
         sinkWater->setVisible(false);
         bigPlate->setOpacity(state::used);
         roomHint(pressHint({189, 107}, 0.1f));  // the hand taps the plate
-    } else if (hits(*bigPlate) && bigPlate->opacity() == state::used && !backgroundBusy()) {
+    } else if (hits(*bigPlate) && bigPlate->opacity() == state::used && backgroundFree()) {
         if (pick(*bigPlate, kPlate)) roomHint(pressHint({577, 369}, 0.1f));  // and then the counter
     }
 }

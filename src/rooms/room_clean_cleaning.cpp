@@ -82,6 +82,7 @@ void RoomClean::laterTouchBegan(Point p) {
         Sprite& tool = *cleaningTool[static_cast<std::size_t>(k)];
         if (!tool.boundingBox().contains(p)) continue;
         audio().playEffect("tapButton.mp3");
+        tool.stopAllActions();  // caught while sliding in: it stays in the hand, not on its way
         dragOrigin = tool.position();
         pickedTool = k;
         isDragging = true;

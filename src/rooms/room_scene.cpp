@@ -29,7 +29,8 @@ void snapshot(Node& node, auto& out) {
 
 // --- building
 
-void RoomScene::buildHead(const char* backgroundImage) {
+void RoomScene::buildHead(const char* backgroundImage, RoomStyle style) {
+    style_ = style;
     beginBuild();
     overlay = &add(setting_penal::create(), 100);
     particles = &add(Particle::create(), 100);
@@ -89,6 +90,10 @@ void RoomScene::buildTail(const char* backgroundX) {
     if (isNotchedScreen()) {
         setScale(thisScaleX, thisScaleY);
         background->setImage(backgroundX);
+        if (notchedFloorDirt_ != nullptr) {
+            notchedFloorDirt_->setScale(bgScaleX, bgScaleY);
+            notchedFloorDirt_->setPosition(notchedFloorDirt_->position() - Point{0, 50});
+        }
     }
     endBuild();
     TouchOn();
@@ -110,7 +115,8 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     } else if (Task* open = shownPopup()) {
         currentTask = open->number;
         const bool matched = open->touchBegan && open->touchBegan(p);
-        const bool closeIdle = !open->closeWaitsForIdle || open->closeButton->runningActions() == 0;
+        const bool waits = open->closeWaitsForIdle || style_.closeNeedsIdle;
+        const bool closeIdle = !waits || open->closeButton->runningActions() == 0;
         if ((!matched || open->closeAlwaysTested) && closeIdle && open->closeButton->boundingBox().contains(p))
             closePopup(*open);
     } else {
@@ -120,23 +126,42 @@ void RoomScene::onTouchBegan(const Touch& touch) {
 
 // One touch opens one popup: the markers first, then the objects in the room's order.
 bool RoomScene::roomViewTouch(Point p) {
-    for (Task& t : tasks_) {
-        if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
-            currentTask = t.number;
-            openPopup();
-            return true;
+    bool opened = false;
+    const auto markers = [&] {
+        for (Task& t : tasks_) {
+            if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 &&
+                t.marker->boundingBox().contains(p)) {
+                currentTask = t.number;
+                openPopup();
+                return opened = true;
+            }
         }
+        return false;
+    };
+    const auto objects = [&] {
+        for (auto [object, number] : openers_) {
+            if (!object->boundingBox().contains(p)) continue;
+            Task& t = task(number);
+            if (t.marker->scale() == 0 || t.finishing) return true;  // a done task's object ends the tests
+            audio().playEffect("tapButton.mp3");
+            currentTask = number;
+            openPopup();
+            return opened = true;
+        }
+        return false;
+    };
+    switch (style_.markerTaps) {
+        case RoomStyle::MarkerTaps::BeforeObjects:
+            markers() || objects();
+            break;
+        case RoomStyle::MarkerTaps::AfterObjects:
+            objects() || markers();
+            break;
+        case RoomStyle::MarkerTaps::None:
+            objects();
+            break;
     }
-    for (auto [object, number] : openers_) {
-        if (!object->boundingBox().contains(p)) continue;
-        Task& t = task(number);
-        if (t.marker->scale() == 0 || t.finishing) return false;
-        audio().playEffect("tapButton.mp3");
-        currentTask = number;
-        openPopup();
-        return true;
-    }
-    return false;
+    return opened;
 }
 
 void RoomScene::onTouchMoved(const Touch& touch) {
@@ -159,6 +184,7 @@ void RoomScene::onTouchEnded(const Touch&) {
     if (isDragging) {
         isDragging = false;
         resetSnd();
+        if (style_.busyAfterDrag) background->run(delay(0.5));
         if (!allTasksDone) {
             if (dragged != nullptr) sendBack(*dragged);
         } else {
@@ -213,6 +239,7 @@ void RoomScene::resetPopup() {
 void RoomScene::closePopup(Task& t) {
     endDrag();
     t.shown = false;
+    if (style_.closeTapSound) audio().playEffect("tapButton.mp3");
     scheduleOnce(&RoomScene::sndPopupClose, 0.2);
     hideHintClass();
     t.closeButton->run(kit::buttonPulse(0.1, 0.8f * sx, 0.8f * sy, sx, sy));

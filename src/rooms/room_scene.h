@@ -57,6 +57,19 @@ struct Task {
     bool isOpen() const { return popup != nullptr && popup->scale() == 1.0f; }
 };
 
+// How a room runs its shared mechanics; each room states its own.
+struct RoomStyle {
+    // Either the later phase takes every touch once the repairs are done, or it also hears every
+    // touch that no open popup took from the start (its sprites come in only when its time comes).
+    enum class LaterPhase { EitherOr, AlsoDuringRepairs } laterPhase = LaterPhase::EitherOr;
+    // Whether a tap on a marker is tested before the objects, after them, or not at all.
+    enum class MarkerTaps { BeforeObjects, AfterObjects, None } markerTaps = MarkerTaps::BeforeObjects;
+    bool closeNeedsIdle = false;  // the close button answers only while it runs no step
+    bool closeTapSound = false;   // a close also plays the tap sound
+    // After every drag the background runs a 0.5 s step, and picks that test it are refused meanwhile.
+    bool busyAfterDrag = false;
+};
+
 class RoomScene : public kit::SceneLayer {
 public:
     void openPopup();
@@ -79,8 +92,8 @@ public:
     bool wasAccepted(const stage::Sprite& piece) const;
     // A piece that its step sets up afresh (outside any popup) may be picked once more.
     void rearm(const stage::Sprite& piece);
-    // The room's picture runs a short action after every let-go drag; some rooms refuse picks then.
-    bool backgroundBusy() const { return background->runningActions() > 0; }
+    // Picks that wait for the background: false during the step after a drag.
+    bool backgroundFree() const { return background->runningActions() == 0; }
     // The popup shrinks after `delay`, the repair shows in the room, the marker goes to 0.
     void completeTask(Task& t, float delay, std::function<void()> repair);
     // A hint for the open popup's next step; the hand is hidden first, and a closed popup shows none.
@@ -102,7 +115,9 @@ public:
 
 protected:
     // --- building
-    void buildHead(const char* background);
+    void buildHead(const char* background, RoomStyle style = {});
+    // On a notched screen this dirt is stretched with the wide background and lowered 50 points.
+    void stretchOnNotch(stage::Sprite& floorDirt) { notchedFloorDirt_ = &floorDirt; }
     // A task: its bobbing marker and its popup with the shared frame.
     Task& addTask(stage::Point markerHome, Hand firstHint);
     // A task done in the room itself: a marker, and no popup. Its marker opens nothing.
@@ -173,6 +188,8 @@ private:
     std::vector<std::pair<stage::Sprite*, int>> openers_;
     std::vector<std::vector<Snapshot>> startStates_;  // per task, its popup's sprites as built
     std::vector<const stage::Sprite*> accepted_;
+    RoomStyle style_;
+    stage::Sprite* notchedFloorDirt_ = nullptr;
 };
 
 }  // namespace rooms

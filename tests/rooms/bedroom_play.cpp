@@ -5,14 +5,16 @@ namespace rooms_test {
 
 // The cleaning tools in their turns, then the four tidy-up taps; what is already done is skipped.
 void finishBedroom(Driver& d) {
-    d.wait(1.5);
-    // The spray bottle wets both wall stains.
-    for (const char* stain : {"RC_WallDust1.png", "RC_WallDust2.png"}) {
+    d.wait(3.5);  // the last repair is counted at once or 3 s after its touch; the bottle slides in
+    // The spray bottle wets both wall stains; on its way to one it may pass over the other.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const auto bottle = shown(d, "RC_DustTool1.png");
-        const auto dirt = shown(d, stain);
-        if (!bottle || !dirt || dirt->opacity != 255) continue;
-        d.drag(bottle->center(), dirt->center());
-        d.wait(0.6);
+        std::optional<Shown> dry;
+        for (const char* stain : {"RC_WallDust1.png", "RC_WallDust2.png"})
+            if (auto dirt = shown(d, stain); dirt && dirt->opacity == 255 && !dry) dry = dirt;
+        if (!bottle || !dry) break;
+        d.drag(bottle->center(), dry->center());
+        d.wait(2.4);  // it sprays for 2 s
     }
     d.wait(2.5);
     // The washing tool and the wiping tool rub each patch off.

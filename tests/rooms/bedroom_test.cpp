@@ -16,7 +16,9 @@ TEST(Bedroom, PlaysFromTheIntroToThePanelAndBackToTheMap) {
     finishBedroom(d);
     d.wait(1.2);
     EXPECT_TRUE(islevecomplete);
-    d.tap({500, 200});
+    const auto panelButton = shown(d, "Setting_3.png");
+    ASSERT_TRUE(panelButton);
+    d.tap(panelButton->center());
     d.frame();
     EXPECT_EQ(d.scene(), "StartScreen");
     d.wait(4.2);

@@ -14,32 +14,48 @@ struct RoughRoom {
     void (*finish)(Driver&);
 };
 
-// Random touches, most of them on things the child can see.
+// Random touches, most of them on things the child can see, none on the way out (the back button).
 void playRoughly(Driver& d, std::uint64_t seed, int actions) {
+    const auto back = shown(d, "Setting_Back.png");
+    ASSERT_TRUE(back);
+    const stage::Rect wayOut = back->box;
     stage::Random chance(seed);
     for (int i = 0; i < actions; ++i) {
         const auto nodes = d.nodes();
         std::vector<stage::Point> targets;
         for (const auto& n : nodes)
-            if (driver::onScreen(n) && n.box.width < 600) targets.push_back(n.center());
-        const auto anywhere = [&chance] {
-            return stage::Point{chance.uniformReal(0, 1024), chance.uniformReal(0, 768)};
+            if (driver::onScreen(n) && n.box.width < 600 && !wayOut.contains(n.center()))
+                targets.push_back(n.center());
+        const auto anywhere = [&] {
+            stage::Point p;
+            do p = {chance.uniformReal(0, 1024), chance.uniformReal(0, 768)};
+            while (wayOut.contains(p));
+            return p;
         };
         const auto something = [&] {
             return targets.empty() || chance.uniformInt(0, 4) == 0
                        ? anywhere()
-                       : targets[static_cast<std::size_t>(chance.uniformInt(0, static_cast<int>(targets.size()) - 1))];
+                       : targets[static_cast<std::size_t>(
+                             chance.uniformInt(0, static_cast<int>(targets.size()) - 1))];
         };
         switch (chance.uniformInt(0, 5)) {
             case 0:
-            case 1: d.tap(something()); break;
-            case 2: d.drag(something(), something()); break;
+            case 1:
+                d.tap(something());
+                break;
+            case 2:
+                d.drag(something(), something());
+                break;
             case 3:  // a re-grab: let go and take it again at once
                 d.drag(something(), something());
                 d.tap(something());
                 break;
-            case 4: d.tap({838, 566}); break;  // a popup's close button
-            default: d.wait(chance.uniformReal(0.05f, 1.2f)); break;
+            case 4:
+                d.tap({838, 566});
+                break;  // a popup's close button
+            default:
+                d.wait(chance.uniformReal(0.05f, 1.2f));
+                break;
         }
     }
     d.wait(4.0);
@@ -56,8 +72,7 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             driver::Journal j;
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
-            d.back();  // would leave: refused only while something owns the input
-            if (d.scene() != room.scene) startRoom(d, room.scene);
+            ASSERT_EQ(d.scene(), room.scene);
             repairEverything(d, markersLeft(d));
             room.finish(d);
             d.wait(1.2);

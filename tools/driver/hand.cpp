@@ -37,15 +37,18 @@ std::optional<Gesture> watchHand(Driver& d, float patience) {
         }
         seen.push_back(*now);
         if (frame > 70 && seen.front().distanceTo(seen.back()) < 1 &&
-            std::all_of(seen.begin(), seen.end(), [&](stage::Point p) { return p.distanceTo(seen.front()) < 1; }))
+            std::all_of(seen.begin(), seen.end(),
+                        [&](stage::Point p) { return p.distanceTo(seen.front()) < 1; }))
             return Gesture{false, seen.front(), seen.front()};
     }
     return Gesture{false, seen.front(), seen.front()};
 }
 
 void perform(Driver& d, const Gesture& g) {
-    if (g.isDrag) d.drag(g.from, g.to);
-    else d.tap(g.from);
+    if (g.isDrag)
+        d.drag(g.from, g.to);
+    else
+        d.tap(g.from);
 }
 
 void rub(Driver& d, stage::Point from, stage::Point over, int moves, float reach) {

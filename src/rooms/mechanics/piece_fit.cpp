@@ -32,7 +32,7 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
     }
     fit.touchBegan = [&room, pairs, kept](Point p) {
         const PieceFitLook& look = *kept;
-        if (look.waitsForRoom && room.backgroundBusy()) return false;
+        if (look.waitsForRoom && !room.backgroundFree()) return false;
         bool picked = false;
         for (std::size_t i = 0; i < pairs->size(); ++i) {
             Sprite& piece = *(*pairs)[i].piece;
