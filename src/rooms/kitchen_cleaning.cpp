@@ -46,7 +46,6 @@ constexpr float kSpraySeconds = 1.7f, kWipeSeconds = 1.43f, kVacuumSeconds = 5.0
 constexpr int kWipeStep = 2, kWipeLimit = 5, kVacuumStep = 5, kVacuumLimit = 5;
 constexpr float kSprayedScale = 0.99f;  // a sprayed patch is marked by its width
 constexpr int kSprayedOpacity = 150;
-constexpr float kReach = 48;  // a let-go tool stays at least this far inside the screen
 
 }  // namespace
 
@@ -244,9 +243,11 @@ void Kitchen::releaseTool() {
 // A tool stays where it is let go, but never out of the child's reach: it slides back onto the screen.
 void Kitchen::keepWithinReach(Sprite& tool) {
     const Rect box = tool.boundingBox();
-    const Point centre = box.center();
-    const Point inside{std::clamp(centre.x, kReach * sx, (1024 - kReach) * sx),
-                       std::clamp(centre.y, kReach * sy, (768 - kReach) * sy)};
-    if (inside == centre) return;
-    tool.run(moveTo(0.3, tool.position() + (inside - centre)));
+    const float width = 1024 * sx, height = 768 * sy;
+    const auto inside = [](float low, float high, float size) {
+        return low < 0 ? -low : high > size ? size - high : 0.0f;
+    };
+    const Point shift{inside(box.left(), box.right(), width), inside(box.bottom(), box.top(), height)};
+    if (shift == Point{}) return;
+    tool.run(moveTo(0.3, tool.position() + shift));
 }

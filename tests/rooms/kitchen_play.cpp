@@ -93,10 +93,12 @@ void repairKitchenTask(Driver& d, KitchenTask task) {
             break;
         case KitchenTask::Dishes:
             for (int plate = 0; plate < 3; ++plate) {
-                const auto dirty = shown(d, "KV_DirtyPlate.png");
-                if (!dirty) return;
-                if (!carryWhereTheHandShows(d, dirty->center())) return;  // to the sink
-                d.wait(1.0);
+                if (!shown(d, "KV_LiquidBottle1.png")) {  // no plate at the sink yet
+                    const auto dirty = shown(d, "KV_DirtyPlate.png");
+                    if (!dirty) return;
+                    if (!carryWhereTheHandShows(d, dirty->center())) return;  // to the sink
+                    d.wait(1.0);
+                }
                 followHand(d, 1);  // the washing-up liquid onto the plate
                 d.wait(3.0);
                 if (const auto g = driver::watchHand(d, 3.0f); g && g->isDrag)  // the scrubber over it
