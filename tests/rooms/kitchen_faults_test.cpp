@@ -129,9 +129,8 @@ TEST_F(KitchenFault, AReopenedOvenStartsDry) {
     const auto spray = driver::watchHand(d);
     ASSERT_TRUE(spray);
     driver::perform(d, *spray);
-    d.wait(0.35);  // the spray show has begun
-    d.tap(kClose);
-    d.wait(0.8);
+    d.tap(kClose);  // as the spray show begins
+    d.wait(0.52);   // closed, and reopened before the old show would end
     d.tap(find("KV_Oven1.png").center());
     d.wait(3.0);  // past the old show's end
     EXPECT_TRUE(shownAll(d, "PC_WaterDrop.png").empty());
