@@ -137,6 +137,9 @@ bool Kitchen::roomViewTouch(Point p) {
         sinkTouch(p);
         return false;
     }
+    // While the sink view opens or closes the room takes no touch: no second plate goes to the sink,
+    // and no popup opens over a sink that would lose its hand hint when the popup closes.
+    if (sinkBusy()) return false;
     if (RoomScene::roomViewTouch(p) || pickRoomObject(p)) return true;
     for (int i = 1; i <= 7; ++i) {
         // Before the repairs are done the rubbish only answers a tap.

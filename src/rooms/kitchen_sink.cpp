@@ -54,12 +54,12 @@ void Kitchen::buildSink() {
         dirtyPlate[static_cast<std::size_t>(i)] = &put("KV_DirtyPlate.png", kPlateHome[static_cast<std::size_t>(i - 1)], 10);
 }
 
-// The sink view is opening or closing: the room takes no picks, so no second plate is sent to it.
+// The sink view is opening or closing.
 bool Kitchen::sinkBusy() const { return sinkShade->scale() != 0 || sinkShade->runningActions() > 0; }
 
 // The jar, tested only when no popup object matched, then the plates; the first match is picked.
 bool Kitchen::pickRoomObject(Point p) {
-    if (sinkBusy() || !backgroundFree()) return false;
+    if (!backgroundFree()) return false;
     Sprite& jar = *mixer[2];
     if (jar.boundingBox().contains(p) && jar.opacity() == state::untouched && pick(jar, 1)) {
         mixerTask->marker->setVisible(false);

@@ -34,6 +34,42 @@ void placeLoosePieces(Driver& d, const char* pattern, int count) {
 
 bool isDone(const Driver& d, const char* mended) { return shown(d, mended).has_value(); }
 
+std::optional<Shown> ready(const Driver& d, const char* image) {
+    const auto s = shown(d, image);
+    return s && s->opacity == 255 ? s : std::nullopt;
+}
+
+// The plate at the sink washed and carried back: as the hand shows where it shows, else by eye.
+void washAtTheSink(Driver& d) {
+    const auto plate = shown(d, "KV_BigPlate.png");
+    if (!plate) return;
+    if (const auto bottle = shown(d, "KV_LiquidBottle1.png")) {  // the washing-up liquid onto it
+        const auto g = driver::watchHand(d, 1.5f);
+        if (g && g->isDrag) driver::perform(d, *g);
+        else d.drag(bottle->center(), plate->center());
+        d.wait(4.6);
+    }
+    if (const auto scrubber = shown(d, "KV_ScrubTool.png")) {  // scrubbed
+        driver::rub(d, scrubber->center(), plate->center(), 60);
+        d.wait(0.4);
+    }
+    if (const auto on = ready(d, "KV_SinkTapPart2.png")) {
+        const auto g = driver::watchHand(d, 1.0f);
+        d.tap(g ? g->from : on->center());
+        d.wait(2.7);
+    }
+    if (const auto off = ready(d, "KV_SinkTapPart3.png")) {
+        const auto g = driver::watchHand(d, 1.0f);
+        d.tap(g ? g->from : off->center());
+        d.wait(0.3);
+    }
+    const auto washed = shown(d, "KV_BigPlate.png");
+    if (!washed || washed->opacity != 250) return;
+    if (const auto g = driver::watchHand(d, 1.0f)) carryWhereTheHandShows(d, g->from);
+    else d.drag(washed->center(), {554, 386});  // back to the stack
+    d.wait(1.0);
+}
+
 }  // namespace
 
 // Down on `from`; while held, the hand shows where to take it; the finger goes there and lets go.
@@ -93,23 +129,13 @@ void repairKitchenTask(Driver& d, KitchenTask task) {
             break;
         case KitchenTask::Dishes:
             for (int plate = 0; plate < 3; ++plate) {
-                if (!shown(d, "KV_LiquidBottle1.png")) {  // no plate at the sink yet
+                if (!shown(d, "KV_BigPlate.png")) {  // no plate at the sink yet
                     const auto dirty = shown(d, "KV_DirtyPlate.png");
                     if (!dirty) return;
                     if (!carryWhereTheHandShows(d, dirty->center())) return;  // to the sink
-                    d.wait(1.0);
+                    d.wait(1.8);
                 }
-                followHand(d, 1);  // the washing-up liquid onto the plate
-                d.wait(3.0);
-                if (const auto g = driver::watchHand(d, 3.0f); g && g->isDrag)  // the scrubber over it
-                    driver::rub(d, g->from, g->to, 60);
-                d.wait(0.3);
-                followHand(d, 1);  // water on
-                d.wait(2.6);
-                followHand(d, 1);  // water off
-                const auto g = driver::watchHand(d, 2.0f);  // the plate, taken back to the counter
-                if (g) carryWhereTheHandShows(d, g->from);
-                d.wait(1.0);
+                washAtTheSink(d);
             }
             break;
         case KitchenTask::Mixer:
@@ -123,6 +149,12 @@ void repairKitchenTask(Driver& d, KitchenTask task) {
 }
 
 void repairKitchen(Driver& d) {
+    // A popup left open is closed first, and a plate left at the sink is washed first.
+    if (const auto close = shown(d, "RC_Close.png")) {
+        d.tap(close->center());
+        d.wait(0.8);
+    }
+    if (shown(d, "KV_BigPlate.png")) repairKitchenTask(d, KitchenTask::Dishes);
     for (KitchenTask t : kKitchenTasks) repairKitchenTask(d, t);
 }
 
