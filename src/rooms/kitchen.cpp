@@ -57,8 +57,8 @@ constexpr PieceFitLook kShelfLook{.whole = "KV_SpoonShelf.png",
                                   .finishDelay = 0.2f};
 
 constexpr std::array<Point, 5> kOvenDrops = {{{346, 400}, {398, 360}, {456, 383}, {490, 341}, {367, 314}}};
-constexpr Point kSprayAt{510, 333};   // where the bottle sprays the oven from
-constexpr int kOvenScrub = 2;         // each scrub takes this much dust, which is gone at this much
+constexpr Point kSprayAt{510, 333};    // where the bottle sprays the oven from
+constexpr int kOvenScrub = 2;          // each scrub takes this much dust, which is gone at this much
 constexpr float kSpraySeconds = 1.7f;  // the spray's loop stops by then
 constexpr float kWipeSeconds = 1.43f;
 
@@ -103,7 +103,8 @@ void Kitchen::buildRoomView() {
     put("KV_Platform.png", {392, 272});
     cupboard = &put("KV_Cupboard1.png", {508, 593});
     const std::array<Point, 2> dustAt = {{{510, 604}, {367, 260}}};
-    for (int i : {1, 2}) dustPatch[static_cast<std::size_t>(i)] = &put(fmt::format("KV_Dust{}.png", i), dustAt[i - 1]);
+    for (int i : {1, 2})
+        dustPatch[static_cast<std::size_t>(i)] = &put(fmt::format("KV_Dust{}.png", i), dustAt[i - 1]);
     spoonRack = &put("KV_Spoons1.png", {115, 544});
     oven = &put("KV_Oven1.png", {110, 421});
     pan = &put("KV_Pan1.png", {481, 393});
@@ -239,7 +240,8 @@ void Kitchen::buildOvenTask(Task& t) {
         bool picked = false;
         for (int i : {kBottle, kScrubber}) {
             Sprite& tool = *ovenTool[static_cast<std::size_t>(i)];
-            if (tool.boundingBox().contains(p) && tool.runningActions() == 0 && tool.opacity() == state::untouched)
+            if (tool.boundingBox().contains(p) && tool.runningActions() == 0 &&
+                tool.opacity() == state::untouched)
                 picked = pick(tool, i) || picked;
         }
         return picked;
@@ -263,10 +265,10 @@ void Kitchen::sprayOven() {
     ovenTool[kScrubber]->run(seq(delay(2.0), backOut(scaleTo(0.2, sx, sy))));
     popupHint(dragHint({756, 170}, {446, 347}, 2.2f));
     // The show belongs to the popup, so that a reopened oven stops it; the room takes no picks meanwhile.
-    ovenPicture->run(seq(delay(0.3), repeat(4, seq(delay(0.2), call([this] { showSprayPrtcl(); }))),
-                         call([this] {
-                             for (int i = 1; i <= 5; ++i) ovenDrop[static_cast<std::size_t>(i)]->setVisible(true);
-                         })));
+    ovenPicture->run(
+        seq(delay(0.3), repeat(4, seq(delay(0.2), call([this] { showSprayPrtcl(); }))), call([this] {
+                for (int i = 1; i <= 5; ++i) ovenDrop[static_cast<std::size_t>(i)]->setVisible(true);
+            })));
     background->run(delay(1.1));
 }
 
@@ -277,7 +279,8 @@ void Kitchen::scrubOven() {
         Sprite& drop = *ovenDrop[static_cast<std::size_t>(i)];
         if (scrubber.boundingBox().intersects(drop.boundingBox())) drop.setVisible(false);
     }
-    if (!scrubber.boundingBox().intersects(ovenDust->boundingBox()) || !rub(*ovenDust, kOvenScrub, kOvenScrub))
+    if (!scrubber.boundingBox().intersects(ovenDust->boundingBox()) ||
+        !rub(*ovenDust, kOvenScrub, kOvenScrub))
         return;
     for (int i = 1; i <= 5; ++i) ovenDrop[static_cast<std::size_t>(i)]->setVisible(false);
     accept(scrubber);

@@ -67,7 +67,8 @@ private:
     std::array<float, 6> ovenDropRest{};
 
     // the room's objects
-    stage::Sprite *spoonRack = nullptr, *oven = nullptr, *cupboard = nullptr, *pan = nullptr, *fridge = nullptr;
+    stage::Sprite *spoonRack = nullptr, *oven = nullptr, *cupboard = nullptr, *pan = nullptr,
+                  *fridge = nullptr;
     std::array<stage::Sprite*, 3> mixer{}, cookBox{}, dustPatch{};
 
     // the pan and the fridge

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "stage/random.h"
 #include "rooms/kitchen.h"
+#include "stage/random.h"
 
 using namespace stage;
 using namespace rooms;
@@ -23,11 +23,34 @@ constexpr Point kIntoBin{926, 93}, kBinBottom{924, 42};
 
 constexpr std::array<Point, 2> kDustAt = {{{510, 604}, {367, 260}}};
 constexpr std::array<Point, 2> kFloorAt = {{{757, 49}, {487, 65}}};
-constexpr std::array<Point, 10> kUpperDrops = {{{269, 632}, {315, 599}, {353, 637}, {472, 642}, {481, 612},
-                                                {550, 639}, {572, 615}, {686, 632}, {706, 592}, {736, 628}}};
-constexpr std::array<Point, 18> kLowerDrops = {
-    {{157, 312}, {216, 296}, {301, 320}, {36, 282}, {105, 268}, {187, 241}, {287, 240}, {397, 228}, {373, 308},
-     {466, 290}, {460, 229}, {539, 314}, {523, 240}, {610, 238}, {678, 306}, {731, 245}, {609, 303}, {733, 319}}};
+constexpr std::array<Point, 10> kUpperDrops = {{{269, 632},
+                                                {315, 599},
+                                                {353, 637},
+                                                {472, 642},
+                                                {481, 612},
+                                                {550, 639},
+                                                {572, 615},
+                                                {686, 632},
+                                                {706, 592},
+                                                {736, 628}}};
+constexpr std::array<Point, 18> kLowerDrops = {{{157, 312},
+                                                {216, 296},
+                                                {301, 320},
+                                                {36, 282},
+                                                {105, 268},
+                                                {187, 241},
+                                                {287, 240},
+                                                {397, 228},
+                                                {373, 308},
+                                                {466, 290},
+                                                {460, 229},
+                                                {539, 314},
+                                                {523, 240},
+                                                {610, 238},
+                                                {678, 306},
+                                                {731, 245},
+                                                {609, 303},
+                                                {733, 319}}};
 
 enum Tool { kSpray = 1, kCloth, kVacuum };
 struct ToolSpec {
@@ -40,7 +63,7 @@ constexpr std::array<ToolSpec, 3> kTools = {{
     {{831, 278}, 700, {0, 0}},
     {{653, 196}, 900, {-80, 90}},
 }};
-constexpr Point kMistFromFinger{-170, 30};   // the invisible mist that wets the drops under it
+constexpr Point kMistFromFinger{-170, 30};  // the invisible mist that wets the drops under it
 constexpr Point kNozzleFromFinger{-190, -30};
 constexpr float kSpraySeconds = 1.7f, kWipeSeconds = 1.43f, kVacuumSeconds = 5.0f;
 constexpr int kWipeStep = 2, kWipeLimit = 5, kVacuumStep = 5, kVacuumLimit = 5;
@@ -127,15 +150,23 @@ void Kitchen::laterTouchMoved(Point p) {
     if (pickedTrash != 0) {
         Sprite& piece = *trashPiece[static_cast<std::size_t>(pickedTrash)];
         piece.setPosition(p);
-        if (piece.boundingBox().intersects(kBinMouth) && piece.opacity() == state::untouched) throwTrash(pickedTrash);
+        if (piece.boundingBox().intersects(kBinMouth) && piece.opacity() == state::untouched)
+            throwTrash(pickedTrash);
         return;
     }
     if (trashCount != kTrash) return;
     switch (pickedTool) {
-        case kSpray: spray(p); break;
-        case kCloth: wipe(p); break;
-        case kVacuum: vacuum(p); break;
-        default: break;
+        case kSpray:
+            spray(p);
+            break;
+        case kCloth:
+            wipe(p);
+            break;
+        case kVacuum:
+            vacuum(p);
+            break;
+        default:
+            break;
     }
 }
 
@@ -145,12 +176,14 @@ void Kitchen::throwTrash(int i) {
     ++trashCount;
     accept(piece);
     piece.setOpacity(state::used);
-    piece.run(seq(moveTo(0.3, scaled(kIntoBin)), together(moveTo(0.5, scaled(kBinBottom)), scaleTo(0.5, 0.0f))));
+    piece.run(
+        seq(moveTo(0.3, scaled(kIntoBin)), together(moveTo(0.5, scaled(kBinBottom)), scaleTo(0.5, 0.0f))));
     trashMarker[k]->setScale(0);
     background->run(seq(delay(0.3), call([] { audio().playEffect("throwRubbish.mp3"); })));
     if (trashCount != kTrash) return;
     // The bins leave, and the spray bottle comes in.
-    for (int b : {1, 2}) trashBin[static_cast<std::size_t>(b)]->run(seq(delay(0.9), backIn(moveTo(0.8, scaled(kBinGone)))));
+    for (int b : {1, 2})
+        trashBin[static_cast<std::size_t>(b)]->run(seq(delay(0.9), backIn(moveTo(0.8, scaled(kBinGone)))));
     cleanTool[kSpray]->run(seq(delay(1.6), backOut(moveTo(0.5, toolHome[kSpray]))));
     for (int d : {1, 2}) dustMarker[static_cast<std::size_t>(d)]->run(seq(delay(2), show()));
 }
@@ -171,7 +204,8 @@ void Kitchen::spray(Point p) {
         dustMarker[k]->run(seq(delay(0.5), hide()));
         playLoopedSound("water sprey.mp3", kSpraySeconds);
         for (Sprite* drop : wallDrops)
-            if (!drop->isVisible() && drop->boundingBox().intersects(mistProbe->boundingBox())) drop->setVisible(true);
+            if (!drop->isVisible() && drop->boundingBox().intersects(mistProbe->boundingBox()))
+                drop->setVisible(true);
         if (cleanedCount == 2) {
             resetSnd();
             cleanedCount = 0;
@@ -194,7 +228,8 @@ void Kitchen::wipe(Point p) {
         Sprite& patch = *dustPatch[k];
         if (patch.opacity() == 0 || !cloth.boundingBox().intersects(patch.boundingBox())) continue;
         for (Sprite* drop : wallDrops)
-            if (drop->isVisible() && cloth.boundingBox().intersects(drop->boundingBox())) drop->setVisible(false);
+            if (drop->isVisible() && cloth.boundingBox().intersects(drop->boundingBox()))
+                drop->setVisible(false);
         if (!rub(patch, kWipeStep, kWipeLimit)) continue;
         dustMarker[k]->setScale(0);
         if (++cleanedCount != 2) continue;

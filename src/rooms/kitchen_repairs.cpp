@@ -95,8 +95,9 @@ void Kitchen::buildPanTask(Task& t) {
         } else if (held == screwdriver && box.intersects(fixedScrew->boundingBox())) {
             accept(*held);
             held->setOpacity(state::used);
-            held->run(seq(moveTo(0.2, scaled(kTurnAt)), animate({"KV_Pop4Dismiss1.png", "KV_Pop4Dismiss2.png"}, 0.2, 4),
-                          fadeOut(0.2), scaleTo(0, 0.0f)));
+            held->run(seq(moveTo(0.2, scaled(kTurnAt)),
+                          animate({"KV_Pop4Dismiss1.png", "KV_Pop4Dismiss2.png"}, 0.2, 4), fadeOut(0.2),
+                          scaleTo(0, 0.0f)));
             fixedScrew->run(seq(delay(0.2), rotateTo(0.8, 180)));
             panPicture->run(seq(delay(0.2), call([] { audio().playEffect("screw.mp3"); })));
             background->run(delay(0.2));
@@ -143,7 +144,8 @@ void Kitchen::buildFridgeTask(Task& t) {
         }
         for (int i : {1, 2}) {
             Sprite& scratch = *fridgeScratch[static_cast<std::size_t>(i)];
-            if (scratch.opacity() == state::untouched && repairPen->boundingBox().intersects(scratch.boundingBox())) {
+            if (scratch.opacity() == state::untouched &&
+                repairPen->boundingBox().intersects(scratch.boundingBox())) {
                 mendScratch(i);
                 return;
             }
@@ -157,15 +159,19 @@ void Kitchen::mendScratch(int i) {
     stopDragging();
     fridgeScratch[k]->setOpacity(state::used);
     std::vector<Action> zigzag = {delay(0.5)};
-    for (std::size_t j = 0; j < look.penPath.size(); ++j) zigzag.push_back(moveTo(kPenStep[j], scaled(look.penPath[j])));
+    for (std::size_t j = 0; j < look.penPath.size(); ++j)
+        zigzag.push_back(moveTo(kPenStep[j], scaled(look.penPath[j])));
     zigzag.push_back(moveTo(0.3, scaled(kPenHome)));
     repairPen->run(sequence(std::move(zigzag)));
     scratchRepair[k]->run(seq(delay(0.8), fadeIn(2.0), scaleTo(0, 0.0f)));
     fridgeScratch[k]->run(seq(delay(2.8), scaleTo(0, 0.0f)));
-    fridgePicture->run(seq(delay(0.5), repeat(4, seq(call([] { audio().playEffect("scratch.mp3"); }), delay(0.39)))));
+    fridgePicture->run(
+        seq(delay(0.5), repeat(4, seq(call([] { audio().playEffect("scratch.mp3"); }), delay(0.39)))));
     background->run(delay(0.5 + 4 * 0.39));
 
-    const int left = fridgeScratch[1]->opacity() == state::untouched ? 1 : fridgeScratch[2]->opacity() == state::untouched ? 2 : 0;
+    const int left = fridgeScratch[1]->opacity() == state::untouched   ? 1
+                     : fridgeScratch[2]->opacity() == state::untouched ? 2
+                                                                       : 0;
     if (left != 0) {
         popupHint(dragHint({708, 313}, kScratches[static_cast<std::size_t>(left) - 1].hintTo, 2.5f));
         return;

@@ -15,9 +15,19 @@ constexpr Point kPlateWaits{554, 386};  // a plate at the sink waits here, hidde
 constexpr Point kBottleParked{1534, 96}, kBottleAt{334, 96};
 constexpr Point kScrubberParked{1538, 94}, kScrubberAt{338, 94};
 constexpr Point kJarOnBase{358, 474};
-constexpr std::array<Point, 13> kPourPath = {{{230, 167}, {266, 157}, {294, 135}, {304, 99}, {301, 70},
-                                              {280, 54}, {246, 41}, {207, 38}, {177, 55}, {158, 75},
-                                              {159, 109}, {178, 141}, {205, 161}}};
+constexpr std::array<Point, 13> kPourPath = {{{230, 167},
+                                              {266, 157},
+                                              {294, 135},
+                                              {304, 99},
+                                              {301, 70},
+                                              {280, 54},
+                                              {246, 41},
+                                              {207, 38},
+                                              {177, 55},
+                                              {158, 75},
+                                              {159, 109},
+                                              {178, 141},
+                                              {205, 161}}};
 constexpr std::array<Point, 3> kPlateHome = {{{557, 383}, {558, 397}, {559, 413}}};
 constexpr int kPlates = 3;
 constexpr Opacity kScrubbed = 150;  // the dirt left once scrubbed: no more scrubbing takes
@@ -51,7 +61,8 @@ void Kitchen::buildSink() {
     liquidBottle = &put("KV_LiquidBottle1.png", kBottleParked, 10);
     scrubTool = &put("KV_ScrubTool.png", kScrubberParked, 10);
     for (int i = 1; i <= kPlates; ++i)
-        dirtyPlate[static_cast<std::size_t>(i)] = &put("KV_DirtyPlate.png", kPlateHome[static_cast<std::size_t>(i - 1)], 10);
+        dirtyPlate[static_cast<std::size_t>(i)] =
+            &put("KV_DirtyPlate.png", kPlateHome[static_cast<std::size_t>(i - 1)], 10);
 }
 
 // The sink view is opening or closing.
@@ -69,7 +80,8 @@ bool Kitchen::pickRoomObject(Point p) {
     }
     for (int i = 1; i <= kPlates; ++i) {
         Sprite& plate = *dirtyPlate[static_cast<std::size_t>(i)];
-        if (!plate.boundingBox().contains(p) || plate.opacity() != state::untouched || !pick(plate, i)) continue;
+        if (!plate.boundingBox().contains(p) || plate.opacity() != state::untouched || !pick(plate, i))
+            continue;
         dishesTask->marker->setVisible(false);
         roomHint(pressHint({194, 84}, 0));  // the hand taps the sink
         roomDragMode = 3;
@@ -115,8 +127,9 @@ void Kitchen::openSink() {
     bigPlate->run(seq(delay(0.3), show(), fadeTo(0.5, 255)));
     plateDirt->run(seq(delay(0.3), show()));
     sinkShade->run(seq(delay(0.3), scaleTo(0.3, 1.0f), call([this] { roomDragMode = 0; })));
-    liquidBottle->run(seq(delay(0.6), moveTo(1.0, scaled(kBottleAt)),
-                          call([this] { roomHint(dragHint({385, 71}, {180, 108}, 0.1f)); })));
+    liquidBottle->run(seq(delay(0.6), moveTo(1.0, scaled(kBottleAt)), call([this] {
+                              roomHint(dragHint({385, 71}, {180, 108}, 0.1f));
+                          })));
 }
 
 void Kitchen::sinkTouch(Point p) {
@@ -138,7 +151,9 @@ void Kitchen::sinkTouch(Point p) {
         sinkWater->setVisible(true);
         plateDirt->run(fadeOut(2));
         plateLiquid->run(fadeOut(2));
-        tapPart[kWaterOff]->run(seq(delay(2), fadeTo(0.5, 255), call([this] { roomHint(pressHint({75, 36}, 0.2f)); })));
+        tapPart[kWaterOff]->run(seq(delay(2), fadeTo(0.5, 255), call([this] {
+                                        roomHint(pressHint({75, 36}, 0.2f));
+                                    })));
     } else if (hits(*tapPart[kWaterOff]) && tapPart[kWaterOff]->isVisible() &&
                tapPart[kWaterOff]->opacity() == state::untouched) {
         audio().stopEffect(sinkWaterId);
@@ -165,13 +180,15 @@ void Kitchen::pour() {
     liquidBottle->run(sequence(std::move(path)));
     plateLiquid->run(seq(delay(0.5), progressTo(2.6, 100)));
     background->run(seq(delay(0.2), repeat(3, seq(call([] { audio().playEffect("glue.mp3"); }), delay(1)))));
-    scrubTool->run(seq(delay(3), moveTo(1, scaled(kScrubberAt)),
-                       call([this] { roomHint(dragHint({357, 81}, {197, 91}, 0.1f)); })));
+    scrubTool->run(seq(delay(3), moveTo(1, scaled(kScrubberAt)), call([this] {
+                           roomHint(dragHint({357, 81}, {197, 91}, 0.1f));
+                       })));
 }
 
 void Kitchen::scrubPlate() {
     playGuardedSound("wipe.mp3", 1.43f);
-    if (!scrubTool->boundingBox().intersects(plateDirt->boundingBox()) || plateDirt->opacity() == kScrubbed) return;
+    if (!scrubTool->boundingBox().intersects(plateDirt->boundingBox()) || plateDirt->opacity() == kScrubbed)
+        return;
     if (plateDirt->opacity() > kScrubbedAt) {
         plateDirt->setOpacity(static_cast<Opacity>(plateDirt->opacity() - kScrubStep));
         plateLiquid->setOpacity(static_cast<Opacity>(std::max(0, plateLiquid->opacity() - kScrubStep)));

@@ -117,7 +117,8 @@ void RoomScene::onTouchBegan(const Touch& touch) {
         const bool matched = open->touchBegan && open->touchBegan(p);
         const bool waits = open->closeWaitsForIdle || style_.closeNeedsIdle;
         const bool closeIdle = !waits || open->closeButton->runningActions() == 0;
-        if ((!matched || open->closeAlwaysTested) && closeIdle && open->closeButton->boundingBox().contains(p))
+        if ((!matched || open->closeAlwaysTested) && closeIdle &&
+            open->closeButton->boundingBox().contains(p))
             closePopup(*open);
     } else {
         roomViewTouch(p);

@@ -51,8 +51,8 @@ struct Task {
     std::function<void()> reset;
     bool closeAlwaysTested = false;
     bool closeWaitsForIdle = false;  // a close button still pulsing takes no second tap
-    bool finishing = false;  // from its last step on, nothing reopens it
-    bool shown = false;      // opened and not closed: only then may its steps show a hint
+    bool finishing = false;          // from its last step on, nothing reopens it
+    bool shown = false;              // opened and not closed: only then may its steps show a hint
 
     bool isOpen() const { return popup != nullptr && popup->scale() == 1.0f; }
 };

@@ -23,8 +23,10 @@ void placeLoosePieces(Driver& d, const char* pattern, int count) {
         const auto pieces = driver::all(d, image);
         std::optional<Shown> loose, place;
         for (const auto& s : pieces) {
-            if (driver::onScreen(s)) loose = s;
-            else if (s.box.width > 0) place = s;
+            if (driver::onScreen(s))
+                loose = s;
+            else if (s.box.width > 0)
+                place = s;
         }
         if (!loose || !place) continue;
         d.drag(loose->center(), place->center());
@@ -45,8 +47,10 @@ void washAtTheSink(Driver& d) {
     if (!plate) return;
     if (const auto bottle = shown(d, "KV_LiquidBottle1.png")) {  // the washing-up liquid onto it
         const auto g = driver::watchHand(d, 1.5f);
-        if (g && g->isDrag) driver::perform(d, *g);
-        else d.drag(bottle->center(), plate->center());
+        if (g && g->isDrag)
+            driver::perform(d, *g);
+        else
+            d.drag(bottle->center(), plate->center());
         d.wait(4.6);
     }
     if (const auto scrubber = shown(d, "KV_ScrubTool.png")) {  // scrubbed
@@ -65,8 +69,10 @@ void washAtTheSink(Driver& d) {
     }
     const auto washed = shown(d, "KV_BigPlate.png");
     if (!washed || washed->opacity != 250) return;
-    if (const auto g = driver::watchHand(d, 1.0f)) carryWhereTheHandShows(d, g->from);
-    else d.drag(washed->center(), {554, 386});  // back to the stack
+    if (const auto g = driver::watchHand(d, 1.0f))
+        carryWhereTheHandShows(d, g->from);
+    else
+        d.drag(washed->center(), {554, 386});  // back to the stack
     d.wait(1.0);
 }
 

@@ -36,7 +36,8 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
         bool picked = false;
         for (std::size_t i = 0; i < pairs->size(); ++i) {
             Sprite& piece = *(*pairs)[i].piece;
-            if (!piece.boundingBox().contains(p) || (look.waitsForPiece && piece.runningActions() > 0)) continue;
+            if (!piece.boundingBox().contains(p) || (look.waitsForPiece && piece.runningActions() > 0))
+                continue;
             // Each piece under the finger answers; the last one tested, drawn on top, stays in the hand.
             picked = room.pick(piece, static_cast<int>(i) + 1) || picked;
             if (picked && !look.topmostPicked) return true;
@@ -47,8 +48,7 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
         const PieceFitLook& look = *kept;
         const auto it = std::find_if(pairs->begin(), pairs->end(),
                                      [&room](const Pair& pr) { return pr.piece == room.draggedSprite(); });
-        if (it == pairs->end() || !it->piece->boundingBox().intersects(it->place->boundingBox()))
-            return;
+        if (it == pairs->end() || !it->piece->boundingBox().intersects(it->place->boundingBox())) return;
         const std::size_t i = static_cast<std::size_t>(it - pairs->begin());
         room.accept(*it->piece);
         const bool last = std::all_of(pairs->begin(), pairs->end(),

@@ -23,11 +23,11 @@ struct PieceFitLook {
     std::span<const PiecePlace> places;
     const char* placedSound = nullptr;
     float glideSeconds = 0.5f;
-    bool soundOnDrop = false;      // else once the piece is in
-    bool topmostPicked = false;    // of pieces lying on one another, the one drawn on top is taken
-    bool waitsForPiece = false;    // a piece still moving cannot be picked
-    bool waitsForRoom = false;     // nor any piece while the room's picture runs its action
-    float finishDelay = 0;         // after the last piece is in
+    bool soundOnDrop = false;    // else once the piece is in
+    bool topmostPicked = false;  // of pieces lying on one another, the one drawn on top is taken
+    bool waitsForPiece = false;  // a piece still moving cannot be picked
+    bool waitsForRoom = false;   // nor any piece while the room's picture runs its action
+    float finishDelay = 0;       // after the last piece is in
 };
 
 // The pieces of one popup and their picks and drops, for a popup that has more steps of its own.
