@@ -59,10 +59,7 @@ void RoomScene::bob(Sprite& marker, Point at) {
 }
 
 Task& RoomScene::addTask(Point home, Hand firstHint) {
-    Task& t = tasks_.emplace_back();
-    t.number = static_cast<int>(tasks_.size());
-    t.marker = &put("RC_Hint.png", home);
-    bob(*t.marker, {home.x * sx, home.y * sy});
+    Task& t = addRoomTask(home);
     t.firstHint = firstHint;
     t.popup = &make<Layer>(10);
     t.popup->setScale(0);

@@ -135,7 +135,8 @@ protected:
     // What the room does at every touch end that the overlay does not hold off.
     virtual void afterTouchEnded() {}
     // A touch with no popup open: one touch opens one popup, the markers first, then the objects in
-    // the room's order; true when it opened one. A room with more in its view extends this.
+    // the room's order (or the other way round, as the room's style says); true when it opened one.
+    // A room with more in its view extends this.
     virtual bool roomViewTouch(stage::Point p);
     // A move of a drag that no open popup owns: the room's own drags.
     virtual void roomViewMoved(stage::Point p) { (void)p; }
