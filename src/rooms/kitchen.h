@@ -3,6 +3,7 @@
 // the dishes washed at the sink and the mixer's jar put back on its base; then the rubbish goes into
 // the bin and three tools clean the wall and the floor.
 #include <array>
+#include <vector>
 
 #include "rooms/mechanics/piece_fit.h"
 #include "rooms/room_scene.h"
@@ -76,7 +77,6 @@ private:
     stage::Sprite *screwdriver = nullptr, *fixedScrew = nullptr, *fixedPanHandle = nullptr;
     stage::Sprite *fridgePicture = nullptr, *repairPen = nullptr;
     std::array<stage::Sprite*, 3> fridgeScratch{}, scratchRepair{};
-    std::vector<stage::Sprite*> fridgeSticker;
     rooms::PieceFit stickers;
 
     // the sink
