@@ -1,5 +1,5 @@
 // The kitchen played by touches alone, from its intro to the level-complete panel and back to the
-// map, in two orders of its tasks.
+// map, in two orders of its tasks, the first time from its icon on the castle map.
 #include "app/globals.h"
 #include "kitchen_play.h"
 
@@ -7,13 +7,26 @@ namespace {
 
 using namespace rooms_test;
 
-TEST(Kitchen, PlaysFromTheIntroToThePanelAndBackToTheMapInAnyOrder) {
+TEST(Kitchen, PlaysFromItsMapIconToThePanelAndBackToTheMapInAnyOrder) {
     auto backwards = kKitchenTasks;
     std::reverse(backwards.begin(), backwards.end());
+    bool fromTheMap = true;  // the first visit comes by its icon on the castle map
     for (const auto& order : {kKitchenTasks, backwards}) {
         Driver d;
         driver::Journal j;
-        startRoom(d, "Kitchen");
+        if (fromTheMap) {
+            d.open("LevelScreen");
+            d.wait(0.5);
+            d.tap(shown(d, "LS_Lvl2.png")->center());
+            d.wait(1.5);
+            ASSERT_EQ(d.scene(), "Kitchen");
+            d.wait(3.0);
+            d.tap(shown(d, "Popup_Go.png")->center());
+            d.wait(2.7);
+            fromTheMap = false;
+        } else {
+            startRoom(d, "Kitchen");
+        }
         for (KitchenTask t : order) {
             const int before = markersLeft(d);
             repairKitchenTask(d, t);
