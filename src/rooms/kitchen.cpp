@@ -9,13 +9,13 @@ using namespace rooms;
 
 namespace {
 
-struct TaskSpec {
+struct PopupTask {
     Point marker;
     Hand firstHint;
 };
 
 // The popup tasks in their numbers: the marker over each broken thing and the hand the popup opens with.
-constexpr std::array<TaskSpec, 5> kPopupTasks = {{
+constexpr std::array<PopupTask, 5> kPopupTasks = {{
     {{149, 616}, dragHint({284, 174}, {505, 335})},        // 1 spoon rack
     {{107, 499}, dragHint({723, 190}, {446, 347})},        // 2 oven
     {{513, 618}, dragHint({786, 231}, {359, 354})},        // 3 cupboard
@@ -76,7 +76,7 @@ bool Kitchen::init() {
     buildRoomView();
     buildCleaning();
     buildSink();
-    for (const TaskSpec& spec : kPopupTasks) addTask(spec.marker, spec.firstHint);
+    for (const PopupTask& popupTask : kPopupTasks) addTask(popupTask.marker, popupTask.firstHint);
     dishesTask = &addRoomTask(kRoomTasks[0]);
     addRoomTask(kRoomTasks[1]).marker->setScale(0);
     mixerTask = &addRoomTask(kRoomTasks[2]);

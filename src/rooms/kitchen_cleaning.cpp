@@ -53,12 +53,12 @@ constexpr std::array<Point, 18> kLowerDrops = {{{157, 312},
                                                 {733, 319}}};
 
 enum Tool { kSpray = 1, kCloth, kVacuum };
-struct ToolSpec {
+struct ToolTurn {
     Point home;
     float parkOffset;  // to the right, off the screen, until its turn
     Point fromFinger;  // where the tool stands from the finger while it is held
 };
-constexpr std::array<ToolSpec, 3> kTools = {{
+constexpr std::array<ToolTurn, 3> kTools = {{
     {{837, 282}, 700, {-80, 80}},
     {{831, 278}, 700, {0, 0}},
     {{653, 196}, 900, {-80, 90}},
@@ -96,9 +96,9 @@ void Kitchen::buildCleaning() {
     addDrops(kLowerDrops);
     for (int i = kSpray; i <= kVacuum; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const ToolSpec& spec = kTools[k - 1];
-        toolHome[k] = scaled(spec.home);
-        cleanTool[k] = &put(fmt::format("KV_CleanTool{}.png", i), spec.home + Point{spec.parkOffset, 0}, 5);
+        const ToolTurn& turn = kTools[k - 1];
+        toolHome[k] = scaled(turn.home);
+        cleanTool[k] = &put(fmt::format("KV_CleanTool{}.png", i), turn.home + Point{turn.parkOffset, 0}, 5);
     }
     cleanTool[kSpray]->setAnchor({0.13f, 0.8f});
     sprayMist = &cleanTool[kSpray]->make<Sprite>(-1, "KV_Spray1.png");
