@@ -54,6 +54,7 @@ constexpr float kCompletionDelay = 0.7f;
 // points down at the thing instead of hiding it.
 constexpr Point kAboveItsThing{0.5f, -0.35f};
 constexpr float kPieceGlide = 0.4f;
+constexpr int kCarriedZ = 5;
 
 // The broken things' pieces: where each belongs, where it lies, and which are in from the start.
 constexpr PiecePlace kVasePieces[] = {
@@ -97,20 +98,10 @@ bool StoreRoom::init() {
     buildRoomView();
     for (const auto& [marker, hand] : kTasks) addTask(marker, hand);
     buildWashingTask(task(kWashing));
-    const auto mend = [](Sprite& thing, int object) {
-        return [&thing, object] { thing.setImage(fmt::format("SR_Object{}.png", object)); };
-    };
-    const auto glide = [](std::span<const PiecePlace> places) {
-        return PieceFitLook{.whole = nullptr,
-                            .wholeAt = {},
-                            .places = places,
-                            .glideSeconds = kPieceGlide,
-                            .completionDelay = kCompletionDelay - kPieceGlide};
-    };
-    fitPieces(*this, task(kVase), glide(kVasePieces), mend(*shelfObject[7], 7));
-    fitPieces(*this, task(kFrame), glide(kFramePieces), mend(*shelfObject[11], 11));
-    fitPieces(*this, task(kToy), glide(kToyPieces), mend(*floorObject[6], 6));
-    fitPieces(*this, task(kMask), glide(kMaskPieces), mend(*floorObject[15], 15));
+    buildPieceTask(task(kVase), kVasePieces, *shelfObject[7], 7);
+    buildPieceTask(task(kFrame), kFramePieces, *shelfObject[11], 11);
+    buildPieceTask(task(kToy), kToyPieces, *floorObject[6], 6);
+    buildPieceTask(task(kMask), kMaskPieces, *floorObject[15], 15);
 
     // What opens which task, in the order of the tests.
     opensTask(*clothesPile, kWashing);
@@ -154,6 +145,31 @@ void StoreRoom::buildRoomView() {
         bob(marker, marker.position());
         floorObjectMarker[static_cast<std::size_t>(f.object)] = &marker;
     }
+}
+
+// --- popups 2 to 5: a broken thing's pieces back together; the mended thing shows in the room
+
+void StoreRoom::buildPieceTask(Task& t, std::span<const PiecePlace> places, Sprite& broken, int object) {
+    const PieceFitLook look{.whole = nullptr,
+                            .wholeAt = {},
+                            .places = places,
+                            .glideSeconds = kPieceGlide,
+                            .finishDelay = kCompletionDelay - kPieceGlide};
+    PieceFit fit = makePieceFit(*this, t, look, [&broken, object] {
+        broken.setImage(fmt::format("SR_Object{}.png", object));
+    });
+    t.closeAlwaysTested = true;
+    t.touchBegan = [this, picks = std::move(fit.touchBegan)](Point p) {
+        if (!picks(p)) return false;
+        draggedSprite()->setZ(kCarriedZ);  // over the other pieces while it is carried
+        return true;
+    };
+    t.touchMoved = std::move(fit.touchMoved);
+}
+
+void StoreRoom::sendBack(Sprite& piece) {
+    piece.setZ(0);
+    RoomScene::sendBack(piece);
 }
 
 // --- popup 1: the clothes into the drum, the door shut, the detergent in, the water on, then start

@@ -3,7 +3,9 @@
 // together; then the eight things on the floor go back onto their shelves, and the vacuum cleaner
 // takes the dirt off the floor.
 #include <array>
+#include <span>
 
+#include "rooms/mechanics/piece_fit.h"
 #include "rooms/room_scene.h"
 #include "stage/particles.h"
 
@@ -17,9 +19,12 @@ protected:
     void laterTouchBegan(stage::Point p) override;
     void laterTouchMoved(stage::Point p) override;
     void releaseTool() override;
+    void sendBack(stage::Sprite& piece) override;
 
 private:
     void buildRoomView();
+    void buildPieceTask(rooms::Task& t, std::span<const rooms::PiecePlace> places, stage::Sprite& broken,
+                        int object);
     void buildWashingTask(rooms::Task& t);
     bool washingTouch(stage::Point p);
     void washingMove();

@@ -1,6 +1,7 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
 #include "storeroom_play.h"
@@ -12,9 +13,11 @@ using namespace rooms_test;
 struct RoughRoom {
     const char* scene;
     int tasks;
+    void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
-    bool repairsInFinish = false;  // a room whose markers do not open popups mends in its own way
 };
+
+void repairWhatIsMarked(Driver& d) { repairEverything(d, markersLeft(d)); }
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
 void playRoughly(Driver& d, std::uint64_t seed, int actions) {
@@ -64,8 +67,9 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, finishBedroom},
-    {"StoreRoom", 5, playStoreRoomToTheEnd, true},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
@@ -76,7 +80,7 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            if (!room.repairsInFinish) repairEverything(d, markersLeft(d));
+            room.repair(d);
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;

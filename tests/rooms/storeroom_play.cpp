@@ -142,9 +142,4 @@ void finishStoreRoom(Driver& d) {
     d.wait(0.5);
 }
 
-void playStoreRoomToTheEnd(Driver& d) {
-    repairStoreRoom(d);
-    finishStoreRoom(d);
-}
-
 }  // namespace rooms_test

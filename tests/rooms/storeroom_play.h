@@ -13,10 +13,9 @@ inline const std::vector<const char*> kStoreRoomBroken = {
     "SR_Object15_Repair.png"};
 
 // Mends what is still broken, in the order given (task numbers), whatever rough play left open.
-void repairStoreRoom(Driver& d, const std::vector<int>& order = {1, 2, 3, 4, 5});
+void repairStoreRoom(Driver& d, const std::vector<int>& order);
+inline void repairStoreRoom(Driver& d) { repairStoreRoom(d, {1, 2, 3, 4, 5}); }
 // The eight things back onto their shelves, then the vacuum over the floor.
 void finishStoreRoom(Driver& d);
-// Both, for the rough-play table.
-void playStoreRoomToTheEnd(Driver& d);
 
 }  // namespace rooms_test

@@ -1,13 +1,13 @@
 #include "rooms/mechanics/piece_fit.h"
 
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 using namespace stage;
 
 namespace rooms {
 
-void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::function<void()> repair) {
+PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::function<void()> repair) {
     // The steps outlive this call: they keep their own copy of the look (its places are tables).
     auto kept = std::make_shared<const PieceFitLook>(given);
     const PieceFitLook& look = *kept;
@@ -30,18 +30,27 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
         (*pairs)[i].piece = &piece;
     }
 
-    t.closeAlwaysTested = true;
-    t.touchBegan = [&room, pairs](Point p) {
+    PieceFit fit;
+    for (const Pair& pr : *pairs) {
+        fit.pieces.push_back(pr.piece);
+        fit.places.push_back(pr.place);
+    }
+    fit.touchBegan = [&room, pairs, kept](Point p) {
+        const PieceFitLook& look = *kept;
+        if (look.waitsForRoom && !room.backgroundFree()) return false;
+        bool picked = false;
         for (std::size_t i = 0; i < pairs->size(); ++i) {
-            Pair& pr = (*pairs)[i];
-            if (pr.fitted || !pr.piece->boundingBox().contains(p)) continue;
-            if (!room.pick(*pr.piece, static_cast<int>(i) + 1)) return false;
-            pr.piece->setZ(5);  // over the other pieces while it is carried
-            return true;
+            Sprite& piece = *(*pairs)[i].piece;
+            if ((*pairs)[i].fitted || !piece.boundingBox().contains(p) ||
+                (look.waitsForPiece && piece.runningActions() > 0))
+                continue;
+            // Each piece under the finger answers; the last one tested, drawn on top, stays in the hand.
+            picked = room.pick(piece, static_cast<int>(i) + 1) || picked;
+            if (picked && !look.topmostPicked) return true;
         }
-        return false;
+        return picked;
     };
-    t.touchMoved = [&room, &t, pairs, kept, repair](Point) {
+    fit.touchMoved = [&room, &t, pairs, kept, repair](Point) {
         const PieceFitLook& look = *kept;
         const auto it = std::find_if(pairs->begin(), pairs->end(),
                                      [&room](const Pair& pr) { return pr.piece == room.draggedSprite(); });
@@ -55,16 +64,26 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
             t.finishing = true;  // nothing reopens it while the last piece glides in
         else
             room.popupHint(look.places[i].afterwards);
+        if (look.soundOnDrop && look.placedSound != nullptr) audio().playEffect(look.placedSound);
         Sprite& place = *it->place;
         it->piece->run(seq(moveTo(look.glideSeconds, place.position()), scaleTo(0, 0.0f),
                            call([&room, &t, &place, kept, i, last, repair] {
                                const PieceFitLook& look = *kept;
                                place.setImage(look.places[i].piece);
                                place.setVisible(true);
-                               if (look.placedSound != nullptr) audio().playEffect(look.placedSound);
-                               if (last) room.completeTask(t, look.completionDelay, repair);
+                               if (!look.soundOnDrop && look.placedSound != nullptr)
+                                   audio().playEffect(look.placedSound);
+                               if (last) room.completeTask(t, look.finishDelay, repair);
                            })));
     };
+    return fit;
+}
+
+void fitPieces(RoomScene& room, Task& t, const PieceFitLook& look, std::function<void()> repair) {
+    PieceFit fit = makePieceFit(room, t, look, std::move(repair));
+    t.closeAlwaysTested = true;
+    t.touchBegan = std::move(fit.touchBegan);
+    t.touchMoved = std::move(fit.touchMoved);
 }
 
 }  // namespace rooms
