@@ -155,9 +155,8 @@ void StoreRoom::buildPieceTask(Task& t, std::span<const PiecePlace> places, Spri
                             .places = places,
                             .glideSeconds = kPieceGlide,
                             .finishDelay = kCompletionDelay - kPieceGlide};
-    PieceFit fit = makePieceFit(*this, t, look, [&broken, object] {
-        broken.setImage(fmt::format("SR_Object{}.png", object));
-    });
+    PieceFit fit = makePieceFit(
+        *this, t, look, [&broken, object] { broken.setImage(fmt::format("SR_Object{}.png", object)); });
     t.closeAlwaysTested = true;
     t.touchBegan = [this, picks = std::move(fit.touchBegan)](Point p) {
         if (!picks(p)) return false;

@@ -64,13 +64,13 @@ void washClothes(Driver& d) {
     }
     // the door, the drawer, the detergent, the drawer again, the tap and the dial, each as the hand shows
     EXPECT_EQ(followTheHand(d, 1, 8, 1.6f), 6);
-    d.wait(6.5);                   // the drum turns 4.5 s, the clean clothes come out, the popup shrinks
+    d.wait(6.5);  // the drum turns 4.5 s, the clean clothes come out, the popup shrinks
 }
 
 // The hand shows one piece; the child puts the others where the broken thing shows their gaps.
 void fitThePieces(Driver& d, int task) {
-    const char* pattern[] = {"", "", "SR_Pop2_Item{}.png", "SR_Pop2_FramePart{}.png", "SR_PopToyParts{}.png",
-                             "SR_PopMask{}.png"};
+    const char* pattern[] = {
+        "", "", "SR_Pop2_Item{}.png", "SR_Pop2_FramePart{}.png", "SR_PopToyParts{}.png", "SR_PopMask{}.png"};
     const int loose = loosePieces(d, pattern[task]);
     ASSERT_EQ(followTheHand(d, task, 1, 0.8f), 1);
     EXPECT_EQ(loosePieces(d, pattern[task]), loose - 1) << "the hand's piece is in, task " << task;
@@ -78,8 +78,10 @@ void fitThePieces(Driver& d, int task) {
         const std::string image = fmt::format(fmt::runtime(pattern[task]), i);
         std::optional<Shown> piece, place;
         for (const auto& n : driver::all(d, image)) {
-            if (!n.visible && !place) place = n;
-            else if (onScreen(n) && n.opacity == 255 && !piece) piece = n;
+            if (!n.visible && !place)
+                place = n;
+            else if (onScreen(n) && n.opacity == 255 && !piece)
+                piece = n;
         }
         if (piece && place) {
             d.drag(piece->center(), place->center());

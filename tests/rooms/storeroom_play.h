@@ -8,9 +8,9 @@
 namespace rooms_test {
 
 // The broken things in the room, in their task numbers.
-inline const std::vector<const char*> kStoreRoomBroken = {
-    "SR_Clothes1.png", "SR_Object7_Repair.png", "SR_Object11_Repair.png", "SR_Object6_Repair.png",
-    "SR_Object15_Repair.png"};
+inline const std::vector<const char*> kStoreRoomBroken = {"SR_Clothes1.png", "SR_Object7_Repair.png",
+                                                          "SR_Object11_Repair.png", "SR_Object6_Repair.png",
+                                                          "SR_Object15_Repair.png"};
 
 // Mends what is still broken, in the order given (task numbers), whatever rough play left open.
 void repairStoreRoom(Driver& d, const std::vector<int>& order);
