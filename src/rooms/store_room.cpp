@@ -26,22 +26,6 @@ constexpr std::array<Point, 23> kShelfPos = {{
     {886, 250}, {964, 250}, {661, 162}, {777, 175}, {852, 174}, {936, 174}, {610, 584},
 }};
 
-// The things that lie on the floor, and where.
-struct FloorThing {
-    int object;
-    Point at;
-};
-constexpr std::array<FloorThing, 8> kFloorSet = {{
-    {1, {338, 60}},
-    {2, {441, 64}},
-    {4, {515, 87}},
-    {5, {581, 54}},
-    {6, {101, 64}},
-    {14, {223, 49}},
-    {15, {809, 47}},
-    {20, {720, 70}},
-}};
-
 constexpr std::array<Point, 8> kClothPos = {
     {{}, {253, 397}, {349, 336}, {723, 499}, {778, 336}, {340, 189}, {325, 486}, {246, 229}}};
 

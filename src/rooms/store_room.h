@@ -35,6 +35,21 @@ private:
     void vacuumMove(stage::Point p);
 
     static constexpr std::size_t kObjects = 22, kClothes = 7;
+    // The things that lie on the floor, and where; their places on the shelf show their outlines.
+    struct FloorThing {
+        int object;
+        stage::Point at;
+    };
+    static constexpr std::array<FloorThing, 8> kFloorSet = {{
+        {1, {338, 60}},
+        {2, {441, 64}},
+        {4, {515, 87}},
+        {5, {581, 54}},
+        {6, {101, 64}},
+        {14, {223, 49}},
+        {15, {809, 47}},
+        {20, {720, 70}},
+    }};
 
     stage::Sprite* floorDirt = nullptr;
     stage::Sprite* clothesPile = nullptr;

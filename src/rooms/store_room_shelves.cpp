@@ -9,7 +9,6 @@ using namespace rooms;
 
 namespace {
 
-constexpr std::array kFloorSet = {1, 2, 4, 5, 6, 14, 15, 20};
 constexpr int kVacuum = 1;
 constexpr Point kVacuumParked{1550, 203};  // right of the screen until the shelves are done
 constexpr Point kVacuumHome{550, 203};
@@ -57,7 +56,7 @@ void StoreRoom::laterTouchBegan(Point p) {
         isDragging = true;
         return;
     }
-    for (int object : kFloorSet) {
+    for (const auto& [object, at] : kFloorSet) {
         const auto i = static_cast<std::size_t>(object);
         Sprite& thing = *floorObject[i];
         if (!thing.boundingBox().contains(p)) continue;
