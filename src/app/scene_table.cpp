@@ -5,9 +5,13 @@
 
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
+#include "games/pictures/color_box.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
+#include "games/pictures/find_mirror.h"
+#include "games/pictures/find_same.h"
 #include "games/pictures/find_shadow.h"
+#include "games/pictures/match_parts.h"
 #include "games/pictures/shapes.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -34,7 +38,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"ConnectDots", &ConnectDots::createScene, 0, 3},
     {"FindDifference", &FindDifference::createScene, 0, 4},
     {"FindShadow", &FindShadow::createScene, 0, 5},
+    {"FindSame", &FindSame::createScene, 0, 6},
     {"Counting", &Counting::createScene, 0, 8},
+    {"ColorBox", &ColorBox::createScene, 0, 10},
+    {"MatchParts", &MatchParts::createScene, 0, 12},
+    {"FindMirror", &FindMirror::createScene, 0, 18},
 });
 
 template <class Pred>

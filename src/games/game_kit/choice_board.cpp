@@ -11,6 +11,10 @@ Point markSpot(const Node& choice) {
 }  // namespace
 
 void ChoiceBoard::add(Node& choice) {
+    if (hitAreas_) {
+        choice.setOpacity(0);
+        choice.setTag(kOpenTag);
+    }
     choices_.push_back(&choice);
     marks_.push_back(nullptr);
 }
@@ -38,8 +42,16 @@ int ChoiceBoard::hit(Point p) const {
     return 0;
 }
 
+bool ChoiceBoard::isOpen(int j) const {
+    const Node& choice = (*this)[j];
+    return hitAreas_ ? choice.tag() == kOpenTag : choice.opacity() == kOpen;
+}
+
 void ChoiceBoard::answer(int j, bool right, float markDelay) {
-    (*this)[j].setOpacity(kAnswered);
+    if (hitAreas_)
+        (*this)[j].setTag(kAnsweredTag);
+    else
+        (*this)[j].setOpacity(kAnswered);
     if (Sprite* mark = marks_[static_cast<std::size_t>(j)]) {
         mark->setImage(right ? look_.tick : look_.cross);
         mark->run(seq(delay(markDelay), show()));
@@ -48,7 +60,10 @@ void ChoiceBoard::answer(int j, bool right, float markDelay) {
 
 void ChoiceBoard::reopenAll() {
     for (int j = 1; j <= size(); ++j) {
-        (*this)[j].setOpacity(kOpen);
+        if (hitAreas_)
+            (*this)[j].setTag(kOpenTag);
+        else
+            (*this)[j].setOpacity(kOpen);
         if (Sprite* mark = marks_[static_cast<std::size_t>(j)]) {
             mark->stopAllActions();
             mark->setVisible(false);

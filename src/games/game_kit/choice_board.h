@@ -12,12 +12,17 @@ class ChoiceBoard {
 public:
     static constexpr stage::Opacity kOpen = 255;
     static constexpr stage::Opacity kAnswered = 250;
+    static constexpr int kOpenTag = 1, kAnsweredTag = -1;
 
     struct MarkLook {
         std::string tick = "Shapes_Right.png";
         std::string cross = "Shapes_Wrong.png";
         float scale = 1;
     };
+
+    // Candidates that are bare hit areas over a board picture: they stay transparent, and whether
+    // one is open is kept in its tag (1 open, -1 answered) rather than its opacity.
+    void useHitAreas() { hitAreas_ = true; }
 
     // Candidate j (from 1), with its hidden mark as a child when a mark look is given.
     void add(stage::Node& choice);
@@ -32,7 +37,7 @@ public:
 
     // Answered: takes no more taps; its mark (tick or cross) shows after the delay.
     void answer(int j, bool right, float markDelay);
-    bool isOpen(int j) const { return (*this)[j].opacity() == kOpen; }
+    bool isOpen(int j) const;
     // Every candidate open again and every mark hidden.
     void reopenAll();
 
@@ -40,6 +45,7 @@ private:
     std::vector<stage::Node*> choices_{nullptr};
     std::vector<stage::Sprite*> marks_{nullptr};
     MarkLook look_;
+    bool hitAreas_ = false;
 };
 
 }  // namespace games

@@ -74,11 +74,13 @@ void DragPieces::follow(Point p, int z) {
     }
 }
 
-void DragPieces::accept(Point to, Seconds glide) {
+void DragPieces::accept(Point to, Seconds glide) { accept(moveTo(glide, to)); }
+
+void DragPieces::accept(Action motion) {
     Node* node = heldPiece();
     if (node == nullptr) return;
     node->setOpacity(kPlaced);
-    node->run(moveTo(glide, to));
+    node->run(std::move(motion));
     held_ = 0;
 }
 

@@ -36,6 +36,8 @@ public:
 
     // The held piece is taken: it glides to `to` and stays there for good.
     void accept(stage::Point to, stage::Seconds glide);
+    // The same with a motion of the game's own (a jump into a box, a glide and a shrink).
+    void accept(stage::Action motion);
     // The held piece goes back home; a copy goes back to its source and vanishes there.
     void sendHome(stage::Seconds glide);
     // Whatever is held goes straight home, as when an exercise moves on under the finger.

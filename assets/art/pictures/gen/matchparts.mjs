@@ -1,0 +1,76 @@
+// Match-the-parts game: twenty-four objects, each drawn once at its place. The part is a round piece
+// cut from that drawing around the target point, so moved to its target it fills the gap exactly;
+// the gap picture is the same drawing with that piece taken out, and the full picture the whole.
+import { picture, at, background, writeSheet, emoji, titleRibbon, calmSetting, FLAGS, r, Y } from './sheet.mjs';
+
+export const OBJECTS = ['', 'teddy-bear', 'strawberry', 'house', 'rocket', 'elephant', 'lion', 'owl', 'frog',
+  'pineapple', 'cupcake', 'unicorn', 'penguin', 'panda', 'tiger-face', 'fox', 'koala',
+  'watermelon', 'birthday-cake', 'snowman', 'castle', 'sunflower', 'rainbow', 'bicycle', 'locomotive'];
+// [part home, gap picture, target, full picture] of each object, as the game places them
+export const TABLE = [null,
+  [[97, 87], [154, 414], [181, 420], [154, 414]], [[892, 91], [508, 176], [470, 164], [508, 176]],
+  [[271, 194], [509, 422], [506, 409], [509, 422]], [[760, 217], [742, 434], [720, 505], [742, 434]],
+  [[572, 142], [161, 444], [136, 412], [161, 444]], [[770, 138], [378, 434], [375, 383], [378, 434]],
+  [[151, 146], [600, 444], [553, 425], [600, 444]], [[341, 146], [824, 436], [875, 434], [824, 436]],
+  [[606, 110], [114, 452], [108, 399], [114, 452]], [[404, 124], [343, 448], [320, 489], [343, 448]],
+  [[149, 108], [559, 443], [509, 424], [559, 443]], [[833, 124], [861, 432], [775, 415], [861, 432]],
+  [[848, 181], [159, 453], [247, 474], [204, 475]], [[619, 166], [381, 451], [470, 451], [427, 450]],
+  [[169, 161], [602, 453], [699, 467], [653, 468]], [[392, 165], [823, 453], [916, 453], [869, 453]],
+  [[375, 117], [214, 515], [214, 425], [216, 470]], [[804, 113], [409, 515], [409, 426], [409, 470]],
+  [[589, 117], [601, 515], [602, 425], [602, 469]], [[173, 134], [794, 516], [795, 441], [794, 488]],
+  [[919, 115], [74, 451], [169, 452], [121, 453]], [[626, 141], [279, 439], [364, 442], [322, 441]],
+  [[380, 112], [485, 447], [571, 447], [522, 446]], [[144, 107], [752, 434], [920, 427], [857, 435]],
+];
+export const FULL_SCALE = (i) => (i === 24 ? 0.9 : 1);
+export const PART = 100;          // the part's picture, points each way
+const CUT = 44;                   // radius of the piece cut out
+const SIZE = 184;                 // the object's drawing
+const REACH = SIZE / 2 - CUT + 4; // the target lies at most this far from the drawing's centre
+
+// Where the drawing of object i stands: on its full picture, moved just enough to hold the target.
+export function centreOf(i) {
+  const [, , target, full] = TABLE[i];
+  const dx = full[0] - target[0], dy = full[1] - target[1], d = Math.hypot(dx, dy);
+  const k = d > REACH ? REACH / d : 1;
+  return [target[0] + dx * k, target[1] + dy * k];
+}
+
+const drawing = (i) => { const [x, y] = centreOf(i); return at(x, y, emoji(OBJECTS[i], 0, 0, SIZE)); };
+const boxAround = (place, c, scale = 1) =>
+  [0, 1].map((a) => 2 * Math.ceil((Math.abs(c[a] - place[a]) + SIZE / 2 + 6) / scale));
+
+function pictures(i) {
+  const [home, gap, target, full] = TABLE[i];
+  const c = centreOf(i), hide = i > 1;
+  const [tx, ty] = [target[0], Y(target[1])];
+  const out = [];
+  out.push(picture(`View12_PartFull${i}`, gap, boxAround(gap, c), `<g mask="url(#gapMask${i})">${drawing(i)}</g>
+  <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT - 2}" fill="#fff5e0" opacity=".85"/>
+  <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT - 2}" fill="none" stroke="#b98a5a" stroke-width="3" stroke-dasharray="7 6"/>`, { hidden: hide }));
+  out.push(picture(`View12_Part${i}`, target, [PART, PART], `<circle cx="${r(tx)}" cy="${r(ty) + 4}" r="${CUT + 2}" fill="#3a2a4a" opacity=".15"/>
+  <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}" fill="#fffaf2"/>
+  <g clip-path="url(#cut${i})">${drawing(i)}</g>
+  <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}" fill="none" stroke="#fff" stroke-width="3"/>`, { hidden: hide }));
+  const s = FULL_SCALE(i);
+  const whole = s === 1 ? drawing(i) : `<g transform="translate(${full[0]} ${Y(full[1])}) scale(${r(1 / s)}) translate(${-full[0]} ${-Y(full[1])})">${drawing(i)}</g>`;
+  out.push(picture(`View12_Full${i}`, full, boxAround(full, c, s), whole, { hidden: hide }));
+  void home;
+  return out;
+}
+
+export function build() {
+  const { defs, body } = calmSetting({
+    key: 'parts', wall: ['#fff1dc', '#fffaf1'], flags: FLAGS, floor: ['#ffe2c2', '#f6c999', '#d99b5f'], floorAt: 560,
+    motif: `<path d="M22 22h16v16h-16zM82 82h16v16h-16z" fill="#fff" opacity=".8" transform="rotate(12 60 60)"/><circle cx="90" cy="30" r="7" fill="#fff" opacity=".8"/>`,
+  });
+  let partDefs = defs;
+  for (let i = 1; i <= 24; i++) {
+    const [tx, ty] = [TABLE[i][2][0], Y(TABLE[i][2][1])];
+    partDefs += `\n <clipPath id="cut${i}"><circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}"/></clipPath>`;
+    partDefs += `\n <mask id="gapMask${i}" maskUnits="userSpaceOnUse" x="-200" y="-200" width="1424" height="1168"><rect x="-200" y="-200" width="1424" height="1168" fill="#fff"/><circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}" fill="#000"/></mask>`;
+  }
+  const parts = [background('MatchParts_Bg', ` ${body}\n ${titleRibbon(524, 629, 420, 70)}`)];
+  for (let i = 1; i <= 24; i++) parts.push(...pictures(i));
+  parts.push(`<text x="524" y="${Y(629) + 14}" font-family="Fredoka" font-weight="600" font-size="40" text-anchor="middle" fill="#fff">Match The Parts</text>`);
+  return writeSheet('matchparts.svg', 'The match-the-parts game: twenty-four objects, each with its gap, its round part and the whole.', partDefs, parts);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env node
+// Writes the sheets of the picture games from their tables: node assets/art/pictures/gen/pictures.mjs
+import * as findsame from './findsame.mjs';
+import * as colorbox from './colorbox.mjs';
+import * as matchparts from './matchparts.mjs';
+import * as findmirror from './findmirror.mjs';
+
+for (const sheet of [findsame, colorbox, matchparts, findmirror]) console.log('wrote', sheet.build());
