@@ -106,6 +106,50 @@ bool countingStep(Player& p) {
     return false;
 }
 
+// Same object and mirror image: the hit areas lie over the board's look-alikes, and choice 1, the
+// first of them, is the right one.
+Step firstChoiceStep(const char* hitArea) {
+    return [hitArea](Player& p) {
+        const auto choices = p.onScreen([hitArea](const Shown& s) { return starts(s.image, hitArea); });
+        if (choices.empty()) return p.wait(0.3f), false;
+        p.tap(choices.front().center());
+        p.wait(1.0f);
+        return true;
+    };
+}
+
+// Colour boxes: each waiting toy into the box of its colour (toys 1 to 7 red, 8 to 15 yellow, the
+// rest blue).
+bool colorBoxStep(Player& p) {
+    for (const Shown& toy : p.onScreen([](const Shown& s) { return starts(s.image, "ColorBoxObj"); })) {
+        if (toy.opacity != 255) continue;
+        const int n = numberAfter(toy.image, "ColorBoxObj");
+        const int box = n <= 7 ? 1 : n <= 15 ? 2 : 3;
+        if (auto back = p.first("Box" + std::to_string(box) + "_Back.png")) {
+            p.drag(toy.center(), back->center());
+            p.wait(0.6f);
+            return true;
+        }
+    }
+    p.wait(0.5f);
+    return false;
+}
+
+// Parts: each loose part onto its gap, where the hidden copy of the part marks its place.
+bool partsStep(Player& p) {
+    for (const Shown& part : p.onScreen([](const Shown& s) { return starts(s.image, "View12_Part") && !starts(s.image, "View12_PartFull"); })) {
+        if (part.opacity != 255) continue;
+        for (const Shown& copy : p.all(part.image)) {
+            if (copy.visible) continue;
+            p.drag(part.center(), copy.center());
+            p.wait(0.3f);
+            return true;
+        }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
 }  // namespace
 
 void Player::open(const std::string& game) {
@@ -197,6 +241,12 @@ const std::vector<Game>& games() {
          [](Player& p) { return p.ended(); }},
         {"Counting", 2, 8, "TitleSnd8.mp3", "tapRight.mp3", countingStep,
          [](Player& p) { return p.count("scene", "Counting") >= 3; }},
+        {"FindSame", 2, 6, "TitleSnd6.mp3", "tapRight.mp3", firstChoiceStep("FSame_SingleObj"),
+         [](Player& p) { return p.ended(); }},
+        {"ColorBox", 2, 10, "TitleSnd10.mp3", "put.mp3", colorBoxStep, [](Player& p) { return p.ended(); }},
+        {"MatchParts", 3, 12, "TitleSnd12.mp3", "put.mp3", partsStep, [](Player& p) { return p.ended(); }},
+        {"FindMirror", 4, 18, "TitleSnd18.mp3", "tapRight.mp3", firstChoiceStep("FindMirror_SingleObj"),
+         [](Player& p) { return p.ended(); }},
     };
     return table;
 }
