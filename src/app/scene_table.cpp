@@ -12,6 +12,7 @@
 #include "games/pictures/find_same.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/match_parts.h"
+#include "games/pictures/puzzle.h"
 #include "games/pictures/shapes.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -43,6 +44,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"ColorBox", &ColorBox::createScene, 0, 10},
     {"MatchParts", &MatchParts::createScene, 0, 12},
     {"FindMirror", &FindMirror::createScene, 0, 18},
+    {"Puzzle", &Puzzle::createScene, 0, 21},
 });
 
 template <class Pred>

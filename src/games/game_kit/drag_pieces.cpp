@@ -4,8 +4,10 @@ using namespace stage;
 
 namespace games {
 
-int DragPieces::add(Node& piece) {
-    pieces_.push_back({&piece, piece.position()});
+int DragPieces::add(Node& piece) { return add(piece, piece.position()); }
+
+int DragPieces::add(Node& piece, Point home) {
+    pieces_.push_back({&piece, home});
     return static_cast<int>(pieces_.size()) - 1;
 }
 

@@ -14,8 +14,9 @@ public:
     static constexpr stage::Opacity kFree = 255;
     static constexpr stage::Opacity kPlaced = 250;
 
-    // Piece i (from 1), in the order picks are tried.
+    // Piece i (from 1), in the order picks are tried; its home is where it stands, or the home given.
     int add(stage::Node& piece);
+    int add(stage::Node& piece, stage::Point home);
     // A source of copies, tried in the same order.
     int addSource(stage::Sprite& source);
     void setHome(int i, stage::Point home);

@@ -4,5 +4,6 @@ import * as findsame from './findsame.mjs';
 import * as colorbox from './colorbox.mjs';
 import * as matchparts from './matchparts.mjs';
 import * as findmirror from './findmirror.mjs';
+import * as puzzle from './puzzle.mjs';
 
-for (const sheet of [findsame, colorbox, matchparts, findmirror]) console.log('wrote', sheet.build());
+for (const sheet of [findsame, colorbox, matchparts, findmirror, puzzle]) console.log('wrote', sheet.build());
