@@ -12,6 +12,7 @@
 #include "games/pictures/find_same.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/match_parts.h"
+#include "games/pictures/maze_view.h"
 #include "games/pictures/puzzle.h"
 #include "games/pictures/shapes.h"
 #include "menus/level_screen.h"
@@ -45,6 +46,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MatchParts", &MatchParts::createScene, 0, 12},
     {"FindMirror", &FindMirror::createScene, 0, 18},
     {"Puzzle", &Puzzle::createScene, 0, 21},
+    {"MazeView", &MazeView::createScene, 0, 24},
 });
 
 template <class Pred>

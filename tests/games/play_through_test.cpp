@@ -31,14 +31,18 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     p.enterFromPackPage(game.pack, game.number);
     ASSERT_EQ(p.d.scene(), game.name);
     const auto gesture = p.handGesture();
-    ASSERT_TRUE(gesture) << "no hand on the first visit";
-    ASSERT_EQ(p.effectsStarting(game.rightSound), 0);
-    driver::perform(p.d, *gesture);
-    p.wait(0.1f);
-    // Doing what the fingertip showed was a right step: the hand is gone and nothing was refused.
-    EXPECT_FALSE(p.handShows());
-    EXPECT_EQ(p.effects("tapWrong.mp3"), 0) << "the hand showed a wrong answer";
-    EXPECT_EQ(p.effectsStarting(game.rightSound), 1) << "the hand's step did not count";
+    if (game.showsHand) {
+        ASSERT_TRUE(gesture) << "no hand on the first visit";
+        ASSERT_EQ(p.effectsStarting(game.rightSound), 0);
+        driver::perform(p.d, *gesture);
+        p.wait(0.1f);
+        // Doing what the fingertip showed was a right step: the hand is gone and nothing was refused.
+        EXPECT_FALSE(p.handShows());
+        EXPECT_EQ(p.effects("tapWrong.mp3"), 0) << "the hand showed a wrong answer";
+        EXPECT_EQ(p.effectsStarting(game.rightSound), 1) << "the hand's step did not count";
+    } else {
+        EXPECT_FALSE(gesture) << "a hand where the game shows none";
+    }
 
     ASSERT_TRUE(finish(p, game)) << game.name << " stalled";
     p.wait(1.5f);

@@ -150,6 +150,31 @@ bool partsStep(Player& p) {
     return false;
 }
 
+// Jigsaw: the pieces were cut in the order of the cells, so the k-th piece goes into the k-th box.
+bool puzzleStep(Player& p) {
+    auto pieces = p.onScreen([](const Shown& s) { return starts(s.image, "target:"); });
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Shown& a, const Shown& b) { return numberAfter(a.image, "target:") < numberAfter(b.image, "target:"); });
+    const auto boxes = p.all("View21_whitePuzzleBox.png");
+    for (std::size_t k = 0; k < pieces.size() && k < boxes.size(); ++k) {
+        if (pieces[k].opacity != 255 || pieces[k].center().x < 560) continue;  // placed, or still flying out
+        p.drag(pieces[k].center(), boxes[k].center());
+        p.wait(0.5f);
+        return true;
+    }
+    p.wait(0.7f);
+    return false;
+}
+
+// Maze: a finger on the princess, rubbed over to the castle; the maze does not check the walls.
+bool mazeStep(Player& p) {
+    const auto dots = p.onScreen("dot.png");  // the start of route 1, its goal, the start of route 2
+    if (dots.size() < 3) return p.wait(0.5f), false;
+    p.drag(dots[0].center(), dots[1].center());
+    p.wait(1.5f);
+    return true;
+}
+
 }  // namespace
 
 void Player::open(const std::string& game) {
@@ -213,6 +238,17 @@ int Player::effectsStarting(const std::string& prefix) {
     }));
 }
 
+bool Player::praisedSinceScene() {
+    collect();
+    static const std::vector<std::string> praises = {"excellent.mp3", "great.mp3",   "fantastic.mp3", "very_nice.mp3",
+                                                     "well_done.mp3", "awesome.mp3", "correct.mp3"};
+    for (auto e = log_.rbegin(); e != log_.rend(); ++e) {
+        if (e->kind == "scene") return false;
+        if (e->kind == "effect" && std::find(praises.begin(), praises.end(), e->name) != praises.end()) return true;
+    }
+    return false;
+}
+
 std::string Player::missing() {
     collect();
     std::map<std::string, int> names;
@@ -247,6 +283,10 @@ const std::vector<Game>& games() {
         {"MatchParts", 3, 12, "TitleSnd12.mp3", "put.mp3", partsStep, [](Player& p) { return p.ended(); }},
         {"FindMirror", 4, 18, "TitleSnd18.mp3", "tapRight.mp3", firstChoiceStep("FindMirror_SingleObj"),
          [](Player& p) { return p.ended(); }},
+        {"Puzzle", 5, 21, "TitleSnd21.mp3", "put.mp3", puzzleStep, [](Player& p) { return p.ended(); }},
+        // The tenth maze solved: it stays, with no panel.
+        {"MazeView", 5, 24, "TitleSnd24.mp3", "", mazeStep,
+         [](Player& p) { return p.first("MazeView_Bg10.png") && p.praisedSinceScene(); }, false},
     };
     return table;
 }

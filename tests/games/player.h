@@ -50,6 +50,8 @@ public:
     // Forgets what was heard so far.
     void forget() { collect(), log_.clear(); }
     std::string missing();
+    // A praise heard since the newest scene came in.
+    bool praisedSinceScene();
     bool ended() { return effects("CompleteVocal0.mp3") > 0; }
 
 private:
@@ -69,6 +71,7 @@ struct Game {
     // Finished: the end panel for most games; endless games after three boards; the dot game once
     // its tenth picture is drawn.
     std::function<bool(Player&)> done;
+    bool showsHand = true;  // the maze shows none
 };
 
 const std::vector<Game>& games();

@@ -5,5 +5,6 @@ import * as colorbox from './colorbox.mjs';
 import * as matchparts from './matchparts.mjs';
 import * as findmirror from './findmirror.mjs';
 import * as puzzle from './puzzle.mjs';
+import * as maze from './maze.mjs';
 
-for (const sheet of [findsame, colorbox, matchparts, findmirror, puzzle]) console.log('wrote', sheet.build());
+for (const sheet of [findsame, colorbox, matchparts, findmirror, puzzle, maze]) console.log('wrote', sheet.build());

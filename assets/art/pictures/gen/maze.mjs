@@ -1,0 +1,183 @@
+// Maze game: ten real mazes, generated on a grid laid so that the three dots of each maze sit well
+// inside their cells. Route 1 runs through open corridors from dot 1, where the princess stands, to
+// dot 2, the castle; route 2 runs from dot 3 into a dead end and never meets route 1.
+// The board is scenery only: on a notched screen it is stretched and the routes are not, so the
+// maze's floor, hedges, princess and castle are drawn in route 1's line, under everything else.
+// Each route is a trail under a cover of the floor's colour; rubbing the cover away shows the trail.
+import { picture, at, background, writeSheet, emoji, calmSetting, FLAGS, glow, seeded, r, Y } from './sheet.mjs';
+
+export const DOTS = [null,
+  [[139, 311], [806, 90], [190, 307]], [[168, 430], [836, 253], [224, 495]], [[200, 123], [770, 88], [203, 266]],
+  [[224, 380], [777, 98], [318, 409]], [[262, 130], [757, 116], [310, 122]], [[196, 239], [730, 82], [233, 218]],
+  [[173, 295], [701, 75], [104, 213]], [[208, 285], [749, 174], [131, 205]], [[230, 112], [757, 509], [232, 226]],
+  [[192, 444], [747, 94], [136, 313]],
+];
+export const PLACE = [515, 309];
+export const SIZE = [940, 560];
+const AREA = { left: 60, right: 890, bottom: 42, top: 574 };  // design points the maze may take
+const FLOOR = '#fff4dc';
+const THEMES = [null,
+  ['#7cc46a', '#4a8f3c'], ['#8fb8e8', '#4d78b8'], ['#e79ac0', '#b45a8a'], ['#b9a2ea', '#7c4cc0'], ['#f2c45a', '#c28a1c'],
+  ['#6cc7b4', '#2f8a78'], ['#f09a7a', '#c05a3a'], ['#9fd36a', '#5a9a2a'], ['#8ed0f0', '#3b8fc4'], ['#d7a06a', '#9a6a3a'],
+];
+
+// The grid: the cell size and offset that keep every dot farthest from a cell's edge, dots in cells
+// of their own.
+function layGrid(dots) {
+  let best = null;
+  for (let s = 46; s <= 60; s += 1) {
+    for (let ox = 0; ox < s; ox += 2) {
+      for (let oy = 0; oy < s; oy += 2) {
+        const x0 = AREA.left + ox, y0 = AREA.bottom + oy;
+        const cols = Math.floor((AREA.right - x0) / s), rows = Math.floor((AREA.top - y0) / s);
+        const cells = dots.map(([x, y]) => [Math.floor((x - x0) / s), Math.floor((y - y0) / s)]);
+        if (cells.some(([c, rw]) => c < 0 || rw < 0 || c >= cols || rw >= rows)) continue;
+        const keys = new Set(cells.map(([c, rw]) => `${c},${rw}`));
+        if (keys.size < 3) continue;
+        const margin = Math.min(...dots.map(([x, y]) => {
+          const fx = (x - x0) % s, fy = (y - y0) % s;
+          return Math.min(fx, s - fx, fy, s - fy);
+        }));
+        const score = margin - Math.abs(s - 52) * 0.3;
+        if (!best || score > best.score) best = { s, x0, y0, cols, rows, cells, margin, score };
+      }
+    }
+  }
+  return best;
+}
+
+// A perfect maze by a random depth-first walk: open[c][r] holds which sides are open.
+function carve(g, rand) {
+  const id = (c, rw) => rw * g.cols + c;
+  const open = Array.from({ length: g.cols * g.rows }, () => new Set());
+  const seen = new Set([0]);
+  const stack = [[0, 0]];
+  const steps = [[1, 0], [-1, 0], [0, 1], [0, -1]];
+  while (stack.length) {
+    const [c, rw] = stack[stack.length - 1];
+    const next = steps.map(([dc, dr]) => [c + dc, rw + dr])
+      .filter(([nc, nr]) => nc >= 0 && nr >= 0 && nc < g.cols && nr < g.rows && !seen.has(id(nc, nr)));
+    if (!next.length) { stack.pop(); continue; }
+    const [nc, nr] = next[Math.floor(rand() * next.length)];
+    open[id(c, rw)].add(id(nc, nr));
+    open[id(nc, nr)].add(id(c, rw));
+    seen.add(id(nc, nr));
+    stack.push([nc, nr]);
+  }
+  return { open, id };
+}
+
+function pathBetween(open, from, to) {
+  const prev = new Map([[from, -1]]);
+  const queue = [from];
+  while (queue.length) {
+    const a = queue.shift();
+    for (const b of open[a]) if (!prev.has(b)) { prev.set(b, a); queue.push(b); }
+  }
+  const path = [];
+  for (let a = to; a !== -1; a = prev.get(a)) path.unshift(a);
+  return path;
+}
+
+// From dot 3's cell into the farthest dead end that is reached without touching route 1.
+function deadEnd(open, from, route1) {
+  const avoid = new Set(route1);
+  if (avoid.has(from)) return null;
+  const prev = new Map([[from, -1]]), dist = new Map([[from, 0]]);
+  const queue = [from];
+  let far = null;
+  while (queue.length) {
+    const a = queue.shift();
+    if (open[a].size === 1 && a !== from && (!far || dist.get(a) > dist.get(far))) far = a;
+    for (const b of open[a]) if (!prev.has(b) && !avoid.has(b)) { prev.set(b, a); dist.set(b, dist.get(a) + 1); queue.push(b); }
+  }
+  if (far === null || dist.get(far) < 4) return null;
+  const path = [];
+  for (let a = far; a !== -1; a = prev.get(a)) path.unshift(a);
+  return path;
+}
+
+export function makeMaze(m) {
+  const dots = DOTS[m];
+  const g = layGrid(dots);
+  for (let seed = m * 977; ; seed++) {
+    const { open, id } = carve(g, seeded(seed));
+    const [c1, c2, c3] = g.cells.map(([c, rw]) => id(c, rw));
+    const route1 = pathBetween(open, c1, c2);
+    const route2 = deadEnd(open, c3, route1);
+    if (route2 && route1.length >= 14) return { g, open, route1, route2, dots };
+  }
+}
+
+const centre = (g, cell) => [g.x0 + (cell % g.cols + 0.5) * g.s, g.y0 + (Math.floor(cell / g.cols) + 0.5) * g.s];
+// a route as SVG points: from its dot to its cell's centre, along the cells, and on to the goal dot
+const trailPoints = (g, cells, from, to) => [from, ...cells.map((c) => centre(g, c)), ...(to ? [to] : [])];
+const polyline = (pts) => pts.map(([x, y], i) => `${i ? 'L' : 'M'}${r(x)} ${r(Y(y))}`).join('');
+
+function walls(g, open) {
+  let d = '';
+  const X = (c) => g.x0 + c * g.s, YY = (rw) => Y(g.y0 + rw * g.s);
+  for (let rw = 0; rw < g.rows; rw++) {
+    for (let c = 0; c < g.cols; c++) {
+      const a = rw * g.cols + c;
+      // the right and the top side of every cell, and the outer left and bottom
+      if (c === g.cols - 1 || !open[a].has(a + 1)) d += `M${r(X(c + 1))} ${r(YY(rw))}V${r(YY(rw + 1))}`;
+      if (rw === g.rows - 1 || !open[a].has(a + g.cols)) d += `M${r(X(c))} ${r(YY(rw + 1))}H${r(X(c + 1))}`;
+      if (c === 0) d += `M${r(X(0))} ${r(YY(rw))}V${r(YY(rw + 1))}`;
+      if (rw === 0) d += `M${r(X(c))} ${r(YY(0))}H${r(X(c + 1))}`;
+    }
+  }
+  return d;
+}
+
+const TRAIL = 26, COVER = 38;
+const trail = (pts, colour) => `<path d="${polyline(pts)}" fill="none" stroke="${colour}" stroke-width="${TRAIL}"/>
+  <path d="${polyline(pts)}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="2 14" opacity=".9"/>`;
+const cover = (pts) => `<path d="${polyline(pts)}" fill="none" stroke="${FLOOR}" stroke-width="${COVER}"/>`;
+const startRing = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="22" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
+const princess = ([x, y]) => `${startRing([x, y])}${emoji('princess', x, Y(y) - 6, 50)}`;
+const castle = ([x, y]) => emoji('castle', x, Y(y) - 4, 54);
+
+function mazePictures(m) {
+  const { g, open, route1, route2, dots } = makeMaze(m);
+  const [d1, d2, d3] = dots;
+  const p1 = trailPoints(g, route1, d1, d2), p2 = trailPoints(g, route2, d3, null);
+  const [left, bottom] = [g.x0, g.y0];
+  const w = g.cols * g.s, h = g.rows * g.s;
+  const floor = `<rect x="${left - 10}" y="${r(Y(bottom + h) - 10)}" width="${w + 20}" height="${h + 20}" rx="22" fill="${FLOOR}" stroke="${THEMES[m][1]}" stroke-width="3"/>`;
+  const hedges = `<path d="${walls(g, open)}" fill="none" stroke="${THEMES[m][1]}" stroke-width="11"/><path d="${walls(g, open)}" fill="none" stroke="${THEMES[m][0]}" stroke-width="6"/>`;
+  const opt = { hidden: m > 1 };
+  return [
+    // route 1's line: the whole maze, its trail, the princess and the castle
+    picture(`MazeView_Line${m}_2`, PLACE, SIZE, `${floor}${hedges}${trail(p1, '#ff7fb4')}${princess(d1)}${castle(d2)}${startRing(d3)}`, opt),
+    picture(`MazeView_Line${m}_1`, PLACE, SIZE, `${cover(p1)}${princess(d1)}${castle(d2)}`, opt),
+    picture(`MazeView_Line${m}_4`, PLACE, SIZE, `${trail(p2, '#ff7fb4')}${startRing(d3)}`, opt),
+    picture(`MazeView_Line${m}_3`, PLACE, SIZE, `${cover(p2)}${startRing(d3)}`, opt),
+  ];
+}
+
+// The board: a garden frame around the maze, its own colours in each maze.
+function board(m) {
+  const [a, b] = THEMES[m];
+  const [w, h] = [960, 590];
+  const bush = (x, y, s) => `<use href="#bush" transform="translate(${r(x)} ${r(y)}) scale(${s})"/>`;
+  let deco = '';
+  const rand = seeded(m * 31);
+  for (let i = 0; i < 6; i++) deco += emoji(['tulip', 'blossom', 'sunflower', 'hibiscus', 'rose', 'cherry-blossom'][(i + m) % 6], -w / 2 + 40 + rand() * 20, -h / 2 + 60 + i * 90, 34);
+  return picture(`MazeView_Bg${m}`, PLACE, [w, h], at(...PLACE, `<rect x="${-w / 2 + 4}" y="${-h / 2 + 4}" width="${w - 8}" height="${h - 8}" rx="40" fill="${a}" stroke="${b}" stroke-width="3"/>
+  <rect x="${-w / 2 + 18}" y="${-h / 2 + 18}" width="${w - 36}" height="${h - 36}" rx="30" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="4 10" opacity=".8"/>
+  ${bush(w / 2 - 60, h / 2 - 40, 0.6)}${deco}`), { hidden: m > 1 });
+}
+
+export function build() {
+  const { defs, body } = calmSetting({
+    key: 'maze', wall: ['#dff5d2', '#f6fff0'], flags: FLAGS, floor: null,
+    motif: `<circle cx="30" cy="30" r="8" fill="#fff" opacity=".8"/><path d="M84 76q6 10 0 20q-6-10 0-20z" fill="#fff" opacity=".8"/>`,
+  });
+  // the title is pink, so it stands on a white ribbon
+  const ribbon = `<rect x="${528 - 170}" y="${Y(632) - 31}" width="340" height="62" rx="31" fill="#fff" stroke="#f3a9cb" stroke-width="3"/>
+ <rect x="${528 - 160}" y="${Y(632) - 23}" width="320" height="46" rx="23" fill="none" stroke="#f7c6dc" stroke-width="2" stroke-dasharray="2 9"/>`;
+  const parts = [background('MazeView_Bg', ` ${body}\n ${glow(515, Y(309), 560, 340)}\n ${ribbon}`)];
+  for (let m = 1; m <= 10; m++) parts.push(board(m), ...mazePictures(m));
+  return writeSheet('maze.svg', 'The maze game: ten mazes with their route lines and covers, and the garden board of each.', defs, parts);
+}
