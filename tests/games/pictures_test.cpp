@@ -115,7 +115,7 @@ TEST_P(PuzzleCut, TheNinePiecesShowThePictureOnItsCells) {
     for (float x = 12.25f + 2; x < 12.25f + 525 - 2; x += 9.5f) {
         for (float y = 5 + 2; y < 5 + 525 - 2; y += 9.5f) {
             if (x > 12.25f + 350 - 3 && y > 5 + 350 - 3) continue;  // the last cell stands a point aside
-            if (left + x < 100 && top - y > 540) continue;            // under the back button
+            if (left + x < 100 && top - y > 540) continue;          // under the back button
             // The cells stand a quarter point off the picture's own grid: the nearest of the
             // picture's neighbouring pixels must match.
             const auto got = screenPixel(shot, {left + x, top - y});
@@ -163,7 +163,8 @@ TEST_P(MazeRubbing, TheTrailShowsWhereTheFingerRubs) {
     const stage::Rect box = line->box;  // where the maze is on the screen
     const Point over{box.x + inCover.x / static_cast<float>(cover.s->w) * box.width,
                      box.y + (1 - inCover.y / static_cast<float>(cover.s->h)) * box.height};
-    const auto before = shotFile("glimmerhaven-maze-before.png"), after = shotFile("glimmerhaven-maze-after.png");
+    const auto before = shotFile("glimmerhaven-maze-before.png"),
+               after = shotFile("glimmerhaven-maze-after.png");
     ASSERT_TRUE(d.shot(before)) << d.error();
     std::optional<Shown> start;
     for (const Shown& s : d.nodes())
@@ -193,7 +194,8 @@ TEST(PictureBoards, HitAreasStayApartOnEveryBoardAndWaitingToysClearTheBoxes) {
         int boards;
         float limit;
     };
-    for (const Case& c : {Case{"FindSame", "FSame_SingleObj", 17, 176}, Case{"FindMirror", "FindMirror_SingleObj", 11, 156}}) {
+    for (const Case& c : {Case{"FindSame", "FSame_SingleObj", 17, 176},
+                          Case{"FindMirror", "FindMirror_SingleObj", 11, 156}}) {
         Player p;
         p.open(c.game);
         p.wait(0.5f);
@@ -217,7 +219,8 @@ TEST(PictureBoards, HitAreasStayApartOnEveryBoardAndWaitingToysClearTheBoxes) {
     const auto boxes = p.onScreen([](const Shown& s) { return s.image.rfind("Box", 0) == 0; });
     ASSERT_EQ(boxes.size(), 6u);
     for (int step = 0; step < 200 && !p.ended(); ++step) {
-        for (const Shown& toy : p.onScreen([](const Shown& s) { return s.image.rfind("ColorBoxObj", 0) == 0; })) {
+        for (const Shown& toy :
+             p.onScreen([](const Shown& s) { return s.image.rfind("ColorBoxObj", 0) == 0; })) {
             if (toy.opacity != 255) continue;
             for (const Shown& box : boxes) EXPECT_FALSE(toy.box.intersects(box.box)) << toy.image;
         }

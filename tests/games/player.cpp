@@ -137,7 +137,9 @@ bool colorBoxStep(Player& p) {
 
 // Parts: each loose part onto its gap, where the hidden copy of the part marks its place.
 bool partsStep(Player& p) {
-    for (const Shown& part : p.onScreen([](const Shown& s) { return starts(s.image, "View12_Part") && !starts(s.image, "View12_PartFull"); })) {
+    for (const Shown& part : p.onScreen([](const Shown& s) {
+             return starts(s.image, "View12_Part") && !starts(s.image, "View12_PartFull");
+         })) {
         if (part.opacity != 255) continue;
         for (const Shown& copy : p.all(part.image)) {
             if (copy.visible) continue;
@@ -153,8 +155,9 @@ bool partsStep(Player& p) {
 // Jigsaw: the pieces were cut in the order of the cells, so the k-th piece goes into the k-th box.
 bool puzzleStep(Player& p) {
     auto pieces = p.onScreen([](const Shown& s) { return starts(s.image, "target:"); });
-    std::sort(pieces.begin(), pieces.end(),
-              [](const Shown& a, const Shown& b) { return numberAfter(a.image, "target:") < numberAfter(b.image, "target:"); });
+    std::sort(pieces.begin(), pieces.end(), [](const Shown& a, const Shown& b) {
+        return numberAfter(a.image, "target:") < numberAfter(b.image, "target:");
+    });
     const auto boxes = p.all("View21_whitePuzzleBox.png");
     for (std::size_t k = 0; k < pieces.size() && k < boxes.size(); ++k) {
         if (pieces[k].opacity != 255 || pieces[k].center().x < 560) continue;  // placed, or still flying out
@@ -240,11 +243,13 @@ int Player::effectsStarting(const std::string& prefix) {
 
 bool Player::praisedSinceScene() {
     collect();
-    static const std::vector<std::string> praises = {"excellent.mp3", "great.mp3",   "fantastic.mp3", "very_nice.mp3",
-                                                     "well_done.mp3", "awesome.mp3", "correct.mp3"};
+    static const std::vector<std::string> praises = {"excellent.mp3", "great.mp3",     "fantastic.mp3",
+                                                     "very_nice.mp3", "well_done.mp3", "awesome.mp3",
+                                                     "correct.mp3"};
     for (auto e = log_.rbegin(); e != log_.rend(); ++e) {
         if (e->kind == "scene") return false;
-        if (e->kind == "effect" && std::find(praises.begin(), praises.end(), e->name) != praises.end()) return true;
+        if (e->kind == "effect" && std::find(praises.begin(), praises.end(), e->name) != praises.end())
+            return true;
     }
     return false;
 }

@@ -100,14 +100,15 @@ TEST(PackPage, ASecondIconTappedBeforeTheFadeIsTheGameThatOpens) {
     Driver d;
     Journal j;
     openPack(d, 2);
+    // The icon that no game stands behind cannot be reached.
+    EXPECT_FALSE(onScreen(*d.find("LS_Level7.png")));
     d.tap(centerOf(d, "LS_Level6.png"));
     d.wait(0.2);
     d.tap(centerOf(d, "LS_Level10.png"));
     d.wait(1.0);
     j.take(d);
     EXPECT_EQ(j.logged(), std::vector<std::string>{"Level_minig_10"});
-    // The icon that no game stands behind cannot be reached.
-    EXPECT_FALSE(onScreen(*d.find("LS_Level7.png")));
+    EXPECT_EQ(d.scene(), "ColorBox");
 }
 
 TEST(PackPage, TheBackButtonAndTheBackKeyReturnToTheMapOnItsPage) {

@@ -10,9 +10,9 @@ constexpr std::array<Point, 3> kBoxPos = {{{182, 162}, {521, 173}, {838, 160}}};
 constexpr std::array<Point, 4> kSpotPos = {{{157, 502}, {409, 430}, {651, 503}, {874, 439}}};
 // Where each toy lands in its box, by toy number: 1 to 7 box 1, 8 to 15 box 2, 16 to 23 box 3.
 constexpr std::array<Point, 23> kRestPos = {{
-    {238, 142}, {185, 169}, {203, 214}, {155, 182}, {142, 241}, {98, 238}, {111, 206},
-    {532, 175}, {570, 204}, {500, 205}, {529, 209}, {467, 234}, {526, 231}, {498, 248}, {537, 239},
-    {850, 166}, {894, 202}, {815, 200}, {860, 206}, {793, 220}, {828, 205}, {844, 194}, {846, 253},
+    {238, 142}, {185, 169}, {203, 214}, {155, 182}, {142, 241}, {98, 238},  {111, 206}, {532, 175},
+    {570, 204}, {500, 205}, {529, 209}, {467, 234}, {526, 231}, {498, 248}, {537, 239}, {850, 166},
+    {894, 202}, {815, 200}, {860, 206}, {793, 220}, {828, 205}, {844, 194}, {846, 253},
 }};
 
 constexpr int boxOf(int toy) { return toy <= 7 ? 1 : toy <= 15 ? 2 : 3; }
@@ -37,7 +37,8 @@ bool ColorBox::init() {
     }
     objectOrder.draw(kObjects);
     for (int j = 1; j <= kObjects; ++j) {
-        auto& toy = addSprite(fmt::format("ColorBoxObj{}.png", objectOrder[j]), games::parkedPosition, kWaitingZ);
+        auto& toy =
+            addSprite(fmt::format("ColorBoxObj{}.png", objectOrder[j]), games::parkedPosition, kWaitingZ);
         toy.setTag(objectOrder[j]);
         colorObjects[static_cast<std::size_t>(j)] = &toy;
         pieces.add(toy);

@@ -44,7 +44,8 @@ bool FindMirror::init() {
     choices.useHitAreas();
     for (int j = 1; j <= kChoices; ++j) {
         auto& choice = addSprite("FindMirror_SingleObj1.png", games::parkedPosition);
-        choices.addMarked(choice, {.tick = "FindSame_Right.png", .cross = "FindSame_Wrong.png", .scale = kMarkScale});
+        choices.addMarked(choice,
+                          {.tick = "FindSame_Right.png", .cross = "FindSame_Wrong.png", .scale = kMarkScale});
         addToBoard(choice);
     }
     dealObject();

@@ -41,7 +41,10 @@ constexpr Seconds kRightLock = 0.8, kWrongLock = 0.3, kMarkDelay = 0.2, kPulse =
 }  // namespace
 
 bool FindSame::init() {
-    buildHead({.background = "FindSame_Bg.png", .title = "Find The Same Object", .titleSize = 40, .titleAt = {488, 638}});
+    buildHead({.background = "FindSame_Bg.png",
+               .title = "Find The Same Object",
+               .titleSize = 40,
+               .titleAt = {488, 638}});
     objectOrder.draw(kBoards);
     boardPicture = &addSprite("FSame_AllObj1.png", {478, 300});
     choices.useHitAreas();

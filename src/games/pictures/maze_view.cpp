@@ -34,7 +34,8 @@ constexpr Seconds kSkipAfter = 0.3, kNextMaze = 0.8, kBurstAfter = 0.4;
 }  // namespace
 
 bool MazeView::init() {
-    buildHead({.background = "MazeView_Bg.png", .title = "Solve The Maze", .titleSize = 40, .titleAt = {528, 632}});
+    buildHead(
+        {.background = "MazeView_Bg.png", .title = "Solve The Maze", .titleSize = 40, .titleAt = {528, 632}});
     title->setTint(kTitleColor);
     mazeBoard = &addSprite(fmt::format("MazeView_Bg{}.png", whichMaze), kBoardAt);
     addSkipButton();
@@ -90,7 +91,8 @@ void MazeView::touchMoved(Point p) {
     // the canvas, on a notched screen as well, where the layer is scaled.
     rub(lastPoint, p);
     lastPoint = p;
-    if (activeRoute == 1 && probeSprite->boundingBox().intersects(routeDots[1]->boundingBox())) goalReached = true;
+    if (activeRoute == 1 && probeSprite->boundingBox().intersects(routeDots[1]->boundingBox()))
+        goalReached = true;
 }
 
 // Stamps the brush from one point to the next, one stamp a point, so a fast move leaves no gap.

@@ -12,10 +12,26 @@ namespace {
 
 // Cells of the assembled picture, top row first, and the spots where the pieces wait.
 constexpr std::array<Point, 9> kBoxPos = {{
-    {133, 470}, {307, 470}, {482, 470}, {133, 295}, {307, 295}, {482, 295}, {133, 120}, {307, 120}, {483, 119},
+    {133, 470},
+    {307, 470},
+    {482, 470},
+    {133, 295},
+    {307, 295},
+    {482, 295},
+    {133, 120},
+    {307, 120},
+    {483, 119},
 }};
 constexpr std::array<Point, 9> kScatterPos = {{
-    {668, 433}, {785, 433}, {902, 433}, {668, 292}, {785, 292}, {902, 292}, {668, 152}, {785, 152}, {902, 152},
+    {668, 433},
+    {785, 433},
+    {902, 433},
+    {668, 292},
+    {785, 292},
+    {902, 292},
+    {668, 152},
+    {785, 152},
+    {902, 152},
 }};
 Point at(const std::array<Point, 9>& table, int i) { return table[static_cast<std::size_t>(i - 1)]; }
 

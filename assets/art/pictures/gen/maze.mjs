@@ -14,7 +14,7 @@ export const DOTS = [null,
 ];
 export const PLACE = [515, 309];
 export const SIZE = [940, 560];
-const AREA = { left: 60, right: 890, bottom: 42, top: 574 };  // design points the maze may take
+const AREA = { left: 60, right: 890, bottom: 42, top: 562 };  // design points the maze may take
 const FLOOR = '#fff4dc';
 const THEMES = [null,
   ['#7cc46a', '#4a8f3c'], ['#8fb8e8', '#4d78b8'], ['#e79ac0', '#b45a8a'], ['#b9a2ea', '#7c4cc0'], ['#f2c45a', '#c28a1c'],
@@ -159,7 +159,7 @@ function mazePictures(m) {
 // The board: a garden frame around the maze, its own colours in each maze.
 function board(m) {
   const [a, b] = THEMES[m];
-  const [w, h] = [960, 590];
+  const [w, h] = [960, 540];
   const bush = (x, y, s) => `<use href="#bush" transform="translate(${r(x)} ${r(y)}) scale(${s})"/>`;
   let deco = '';
   const rand = seeded(m * 31);
