@@ -88,6 +88,12 @@ TEST(PuzzleFault, FinishingTheLastPictureAfterOneSkipStillEndsTheGame) {
     p.wait(2.0f);
     EXPECT_TRUE(p.ended());
     EXPECT_TRUE(p.first("View21_PuzzleImg20.png")) << "the finished picture does not show";
+    // The end panel stands over the whole picture, not under it.
+    const auto nodes = p.d.nodes();
+    const auto drawn = [&nodes](const char* image) {
+        return std::find_if(nodes.begin(), nodes.end(), [image](const Shown& s) { return s.image == image; });
+    };
+    EXPECT_LT(drawn("View21_PuzzleImg20.png"), drawn("img_levelcomplete_screen.png"));
     EXPECT_EQ(p.missing(), "");
     EXPECT_EQ(p.count("scene", "Puzzle"), 20);
 }

@@ -40,7 +40,8 @@ constexpr std::array<float, 3> kRowDrop = {5, 180, 355};
 constexpr double kColumnStart = 0.93;
 
 constexpr Point kSilhouetteAt{305, 295};
-constexpr int kSkipZ = 10, kTopPieceZ = 50, kHeldZ = 60, kWholeZ = 100;
+// The whole picture covers the pieces and stays under the kit's overlays, so the end panel shows over it.
+constexpr int kSkipZ = 10, kTopPieceZ = 50, kHeldZ = 60, kWholeZ = 90;
 constexpr float kBoxScale = 0.8f, kWaitingScale = 0.65f;
 constexpr Seconds kStill = 1.0, kFly = 0.5, kSnap = 0.2, kBack = 0.3, kWholeAfter = 0.4, kNextPicture = 1.0,
                   kSkipAfter = 0.3;
