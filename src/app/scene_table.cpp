@@ -7,6 +7,7 @@
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
 });
 

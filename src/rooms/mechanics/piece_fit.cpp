@@ -17,8 +17,11 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
         Sprite* piece;
     };
     auto pairs = std::make_shared<std::vector<Pair>>();
-    for (const PiecePlace& p : look.places)
-        pairs->push_back({&room.put(*t.popup, p.place, p.placeAt), nullptr});
+    for (const PiecePlace& p : look.places) {
+        Sprite& place = room.put(*t.popup, p.place, p.placeAt);
+        place.setVisible(look.placeLook == PlaceLook::Gap);
+        pairs->push_back({&place, nullptr});
+    }
     for (std::size_t i = 0; i < look.places.size(); ++i)
         (*pairs)[i].piece = &room.put(*t.popup, look.places[i].piece, look.places[i].pieceAt);
 
@@ -40,15 +43,22 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
                                       [&room](const Pair& pr) { return room.wasAccepted(*pr.piece); });
         if (last)
             t.finishing = true;  // nothing reopens it while the last piece glides in
-        else
+        else if (!look.hintsFirstLoosePiece)
             room.popupHint(look.places[i].afterwards);
+        else
+            for (std::size_t k = 0; k < pairs->size(); ++k)
+                if (!room.wasAccepted(*(*pairs)[k].piece)) {
+                    room.popupHint(look.places[k].afterwards);
+                    break;
+                }
         Sprite& place = *it->place;
         it->piece->run(seq(moveTo(look.glideSeconds, place.position()), scaleTo(0, 0.0f),
                            call([&room, &t, &place, kept, i, last, repair] {
                                const PieceFitLook& look = *kept;
                                place.setImage(look.places[i].piece);
+                               place.setVisible(true);
                                if (look.placedSound != nullptr) audio().playEffect(look.placedSound);
-                               if (last) room.completeTask(t, 0, repair);
+                               if (last) room.completeTask(t, look.closesAfter, repair);
                            })));
     };
 }

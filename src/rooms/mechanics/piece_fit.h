@@ -16,12 +16,23 @@ struct PiecePlace {
     Hand afterwards;  // while other pieces are left, the hand then points at the next
 };
 
+// What the place shows before its piece is in.
+enum class PlaceLook {
+    Gap,         // a picture of the gap, which then takes the piece's picture
+    HiddenCopy,  // nothing: a hidden copy of the piece, shown once the piece is in
+};
+
 struct PieceFitLook {
     const char* whole;
     stage::Point wholeAt;
     std::span<const PiecePlace> places;
     const char* placedSound = nullptr;
     float glideSeconds = 0.5f;
+    PlaceLook placeLook = PlaceLook::Gap;
+    // Once a piece is in, the hand shows the next step: the placed piece's own `afterwards`, or
+    // (true) the `afterwards` of the first piece still loose, which points at that piece.
+    bool hintsFirstLoosePiece = false;
+    float closesAfter = 0;  // the popup waits this long once the last piece is in
 };
 
 // Builds the popup's pieces and its steps; `repair` shows the mended thing in the room.
