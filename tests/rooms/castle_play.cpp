@@ -55,6 +55,11 @@ void repairCastle(Driver& d) {
     for (int done = 0; done < tasks; ++done) {
         const int before = repairsLeft(d);
         ASSERT_GT(before, 0);
+        // A popup left open half done shows no hand: closing it and opening it again starts it afresh.
+        if (const auto close = shown(d, "RC_Close.png")) {
+            d.tap(close->center());
+            d.wait(0.6);
+        }
         d.tap(shown(d, "RC_Hint.png")->center() + Point{0, 10});
         d.wait(0.6);
         for (int step = 0; step < 12 && repairsLeft(d) == before; ++step) {

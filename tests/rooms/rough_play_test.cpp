@@ -12,6 +12,7 @@ struct RoughRoom {
     const char* scene;
     int tasks;
     void (*finish)(Driver&);
+    void (*repair)(Driver&) = nullptr;  // a room whose repairs some steps show no hand for
 };
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
@@ -63,6 +64,7 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, finishBedroom},
+    {"PrincessCastle", 8, finishCastle, repairCastle},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
@@ -73,7 +75,10 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            repairEverything(d, markersLeft(d));
+            if (room.repair != nullptr)
+                room.repair(d);
+            else
+                repairEverything(d, markersLeft(d));
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
