@@ -100,6 +100,7 @@ bool run(driver::Driver& d, const std::string& line, json& answer, std::string& 
 
 int main(int argc, char** argv) {
     driver::Options options;
+    options.renders = true;  // shots show off-screen pictures as they were painted
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "games/numbers/counting.h"
+#include "games/numbers/mathematics.h"
+#include "games/pictures/connect_dots.h"
+#include "games/pictures/find_difference.h"
+#include "games/pictures/find_shadow.h"
+#include "games/pictures/shapes.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/kitchen.h"
 #include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
 
@@ -19,8 +26,15 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    {"Kitchen", &Kitchen::createScene, 2},
     {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
+    {"Mathematics", &Mathematics::createScene, 0, 1},
+    {"Shapes", &Shapes::createScene, 0, 2},
+    {"ConnectDots", &ConnectDots::createScene, 0, 3},
+    {"FindDifference", &FindDifference::createScene, 0, 4},
+    {"FindShadow", &FindShadow::createScene, 0, 5},
+    {"Counting", &Counting::createScene, 0, 8},
 });
 
 template <class Pred>

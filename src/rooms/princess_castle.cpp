@@ -90,25 +90,23 @@ const CrackRepairLook kWallCrackLook{
 
 // Each hint points at the piece it belongs to; after a placement the first loose piece's shows.
 constexpr PiecePlace kGlass[] = {
-    {"PC_Popup2_Glass1.png", {420, 411}, "PC_Popup2_Glass1.png", {721, 419}, dragHint({756, 390}, {425, 350})},
-    {"PC_Popup2_Glass2.png", {323, 207}, "PC_Popup2_Glass2.png", {631, 274}, dragHint({675, 255}, {334, 168})},
+    {nullptr, {420, 411}, "PC_Popup2_Glass1.png", {721, 419}, dragHint({756, 390}, {425, 350})},
+    {nullptr, {323, 207}, "PC_Popup2_Glass2.png", {631, 274}, dragHint({675, 255}, {334, 168})},
 };
 constexpr PiecePlace kStones[] = {
-    {"PC_Popup4_Block1.png", {333, 346}, "PC_Popup4_Block1.png", {565, 426},
+    {nullptr, {333, 346}, "PC_Popup4_Block1.png", {565, 426},
      dragHint({625, 414}, {376, 299}, 0.8f)},
-    {"PC_Popup4_Block2.png", {335, 388}, "PC_Popup4_Block2.png", {664, 345},
+    {nullptr, {335, 388}, "PC_Popup4_Block2.png", {664, 345},
      dragHint({697, 303}, {367, 358}, 0.8f)},
 };
 constexpr PiecePlace kFlagPlace[] = {
-    {"PC_Popup5Flag.png", {506, 478}, "PC_Popup5Flag.png", {692, 370}, {}},
+    {nullptr, {506, 478}, "PC_Popup5Flag.png", {692, 370}, {}},
 };
 constexpr PiecePlace kHouseStones[] = {
-    {"PC_Popup8_Block1.png", {274, 387}, "PC_Popup8_Block1.png", {644, 422}, dragHint({697, 383}, {309, 354})},
-    {"PC_Popup8_Block2.png", {328, 417}, "PC_Popup8_Block2.png", {704, 382}, dragHint({756, 346}, {367, 377})},
-    {"PC_Popup8_Block3.png", {265, 443}, "PC_Popup8_Block3.png", {637, 331}, dragHint({686, 297}, {288, 417})},
+    {nullptr, {274, 387}, "PC_Popup8_Block1.png", {644, 422}, dragHint({697, 383}, {309, 354})},
+    {nullptr, {328, 417}, "PC_Popup8_Block2.png", {704, 382}, dragHint({756, 346}, {367, 377})},
+    {nullptr, {265, 443}, "PC_Popup8_Block3.png", {637, 331}, dragHint({686, 297}, {288, 417})},
 };
-
-constexpr auto kHiddenCopies = PlaceLook::HiddenCopy;
 
 // The door's two ornaments, and where they wait until the new door is in.
 constexpr std::array<Point, 3> kDecorSlot = {{{}, {416, 290}, {372, 282}}};
@@ -135,15 +133,35 @@ bool PrincessCastle::init() {
     for (const TaskSpec& spec : kTasks) addTask(spec.marker, spec.firstHint);
     crackRepairs[0] = std::make_unique<CrackRepair>(*this, task(kCastleCrack), kCastleCrackLook, *cracks[1]);
     fitPieces(*this, task(kWindow),
-              {"PC_Popup2Window.png", {372, 315}, kGlass, "window glass.mp3", 0.3f, kHiddenCopies, true, 0.2f},
+              {.whole = "PC_Popup2Window.png",
+               .wholeAt = {372, 315},
+               .places = kGlass,
+               .placedSound = "window glass.mp3",
+               .glideSeconds = 0.3f,
+               .topmostPicked = true,
+               .finishDelay = 0.2f,
+               .hintsFirstLoosePiece = true},
               [this] { cracks[3]->setScale(0); });
     crackRepairs[1] = std::make_unique<CrackRepair>(*this, task(kWallCrack), kWallCrackLook, *cracks[2]);
     fitPieces(*this, task(kBlocks),
-              {"PC_Popup4_Castle.png", {340, 308}, kStones, "put.mp3", 0.2f, kHiddenCopies, true, 0.3f}, [this] {
+              {.whole = "PC_Popup4_Castle.png",
+               .wholeAt = {340, 308},
+               .places = kStones,
+               .placedSound = "put.mp3",
+               .glideSeconds = 0.2f,
+               .soundOnDrop = true,
+               .finishDelay = 0.3f,
+               .hintsFirstLoosePiece = true}, [this] {
                   for (int i : {1, 2}) blocks[static_cast<std::size_t>(i)]->setVisible(false);
               });
     fitPieces(*this, task(kFlag),
-              {"PC_Popup5Castle.png", {438, 298}, kFlagPlace, "put.mp3", 0.2f, kHiddenCopies, true, 0.3f},
+              {.whole = "PC_Popup5Castle.png",
+               .wholeAt = {438, 298},
+               .places = kFlagPlace,
+               .placedSound = "put.mp3",
+               .glideSeconds = 0.2f,
+               .soundOnDrop = true,
+               .finishDelay = 0.3f},
               [this] {
                   flag->setImage("PC_Flag1.png");
                   flag->setPosition({733 * sx, 643 * sy});
@@ -151,7 +169,14 @@ bool PrincessCastle::init() {
     buildDoorTask(task(kDoor));
     buildFenceTask(task(kFence));
     fitPieces(*this, task(kHouse),
-              {"PC_Popup8_House.png", {344, 322}, kHouseStones, "put.mp3", 0.5f, kHiddenCopies, true, 0.5f},
+              {.whole = "PC_Popup8_House.png",
+               .wholeAt = {344, 322},
+               .places = kHouseStones,
+               .placedSound = "put.mp3",
+               .glideSeconds = 0.5f,
+               .soundOnDrop = true,
+               .finishDelay = 0.5f,
+               .hintsFirstLoosePiece = true},
               [this] { squareBlock->setVisible(false); });
 
     // What opens which task, in the order of the tests.

@@ -1,5 +1,7 @@
 #include "shell/machine.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "app/globals.h"
@@ -23,6 +25,17 @@ Machine::Machine(const MachineOptions& o) {
     stage::forgetImageSizes();
     resetGlobals();
     stage::install(std::make_unique<ConsoleLog>(o.verbose));
+    if (!o.writableFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.writableFolder, ec);
+        if (!ec) stage::platform().writableFolder = o.writableFolder.string();
+    }
+    stage::platform().messageBox = [show = o.interactive](const std::string& message,
+                                                          const std::string& title) {
+        stage::log().debug("main", title + ": " + message);
+        if (show)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+    };
     auto assets = std::make_unique<FileAssets>(o.assets);
     assets_ = assets.get();
     auto text = std::make_unique<TtfText>(*assets_);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "stage/application.h"
 #include "stage/images.h"
 
 namespace shell {
@@ -61,10 +62,13 @@ SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)
     : renderer_(renderer), assets_(assets), text_(text), highDensity_(highDensity) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
+    stage::platform().emptyTextureCache = [this] { evictUnused(true); };
 }
 
 SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
+    stage::platform().emptyTextureCache = nullptr;
+    for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
             if (p.texture != nullptr)
@@ -133,9 +137,87 @@ SDL_BlendMode SdlRenderer::blendMode(stage::BlendFunc f) {
                                       factor(f.dst), SDL_BLENDOPERATION_ADD);
 }
 
-void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
+SDL_Texture* SdlRenderer::targetTexture(const std::string& id, stage::Size size) {
+    if (auto it = targets_.find(id); it != targets_.end()) return it->second;
+    const float density = highDensity_ ? 2.0f : 1.0f;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, static_cast<int>(size.width * density)),
+                                       std::max(1, static_cast<int>(size.height * density)));
+    if (t != nullptr) {
+        SDL_SetTextureBlendMode(t, blendMode(stage::blend::normal));
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    targets_.emplace(id, t);
+    return t;
+}
+
+bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (out == nullptr) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    // The target holds premultiplied colour; a PNG holds it straight.
+    auto* row = static_cast<std::uint8_t*>(out->pixels);
+    for (int y = 0; y < h; ++y, row += out->pitch) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            if (p[3] != 0 && p[3] != 255)
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<std::uint8_t>(std::min(255, p[c] * 255 / p[3]));
+        }
+    }
+    const bool written = read && IMG_SavePNG(out, file.c_str()) == 0;
+    SDL_FreeSurface(out);
+    return written;
+}
+
+void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    for (stage::TargetPass& pass : passes) {
+        SDL_Texture* target = targetTexture(pass.target, pass.size);
+        if (target == nullptr) {
+            if (pass.saved) pass.saved(false);
+            continue;
+        }
+        if (!pass.saveAs.empty()) {
+            const bool written = save(target, pass.saveAs);
+            if (pass.saved) pass.saved(written);
+            continue;
+        }
+        int w = 0, h = 0;
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+        SDL_SetRenderTarget(renderer_, target);
+        if (pass.clears) {
+            const stage::Color c = pass.clearColor;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * c.a / 255),
+                                   static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255),
+                                   c.a);
+            SDL_RenderClear(renderer_);
+        }
+        draw(pass.list, w, h, pass.size);
+    }
+    SDL_SetRenderTarget(renderer_, screen);
+}
+
+void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx) {
     ++frame_;
-    const float kx = static_cast<float>(widthPx) / 1024, ky = static_cast<float>(heightPx) / 768;
+    draw(list, widthPx, heightPx, {1024, 768});
+}
+
+void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical) {
+    const float kx = static_cast<float>(widthPx) / logical.width,
+                ky = static_cast<float>(heightPx) / logical.height;
     const auto& vertices = list.vertices();
     for (const stage::DrawItem& item : list.items()) {
         SDL_Texture* tex = nullptr;
@@ -145,10 +227,14 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
                 tex = texture(item);
                 break;
             case stage::DrawItem::Source::Text:
-                tex = textTexture(item, ky);
+                tex = textTexture(item, static_cast<float>(heightPx) / logical.height);
                 textColor = item.style->color;
                 break;
-            case stage::DrawItem::Source::Target:
+            case stage::DrawItem::Source::Target: {
+                const auto it = targets_.find(item.key);
+                tex = it == targets_.end() ? nullptr : it->second;
+                break;
+            }
             case stage::DrawItem::Source::Solid:
                 break;
         }
@@ -159,7 +245,7 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
             const auto tintBy = [](unsigned char a, unsigned char b) {
                 return static_cast<Uint8>(a * b / 255);
             };
-            scratch_.push_back({{v.x * kx, (768 - v.y) * ky},
+            scratch_.push_back({{v.x * kx, (logical.height - v.y) * ky},
                                 {tintBy(v.color.r, textColor.r), tintBy(v.color.g, textColor.g),
                                  tintBy(v.color.b, textColor.b), v.color.a},
                                 {v.u, v.v}});
@@ -173,11 +259,12 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx) {
     }
 }
 
-void SdlRenderer::evictUnused() {
+void SdlRenderer::evictUnused(bool allButCurrent) {
+    const unsigned keep = allButCurrent ? 0 : kEvictAfterFrames;
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
             Picture& p = it->second;
-            if (p.texture != nullptr && frame_ - p.lastUsed > kEvictAfterFrames) {
+            if (p.texture != nullptr && frame_ - p.lastUsed > keep) {
                 SDL_DestroyTexture(p.texture);
                 it = map->erase(it);
             } else {

@@ -11,6 +11,7 @@
 #include "shell/file_assets.h"
 #include "shell/ttf_text.h"
 #include "stage/draw_list.h"
+#include "stage/render_target.h"
 
 namespace shell {
 
@@ -24,13 +25,18 @@ public:
 
     // Starts decoding a picture on a worker thread.
     void prefetch(std::string_view image);
-    // Draws one frame into the current target, sized in pixels.
-    void draw(const stage::DrawList& list, int widthPx, int heightPx);
-    // Frees textures that no frame drew in the last few seconds.
-    void evictUnused();
+    // Paints the queued off-screen passes, then one frame into the current target, sized in pixels.
+    void drawFrame(const stage::DrawList& list, int widthPx, int heightPx);
+    // Paints off-screen passes into their targets and writes the files they ask for.
+    void paint(std::vector<stage::TargetPass> passes);
+    // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
+    void evictUnused(bool allButCurrent = false);
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
+    SDL_Texture* targetTexture(const std::string& id, stage::Size size);
+    bool save(SDL_Texture* target, const std::string& file);
     struct Picture {
         std::shared_future<SDL_Surface*> pixels;
         SDL_Texture* texture = nullptr;
@@ -46,6 +52,7 @@ private:
     bool highDensity_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, Picture, std::less<>> texts_;
+    std::map<std::string, SDL_Texture*, std::less<>> targets_;
     std::vector<SDL_Vertex> scratch_;
     unsigned frame_ = 0;
 };

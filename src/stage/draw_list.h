@@ -43,6 +43,10 @@ public:
     void triangles(DrawItem item, const std::vector<Vertex>& vertices);
 
     const std::vector<DrawItem>& items() const { return items_; }
+    // Gives every item from `first` on this blend.
+    void setBlendFrom(std::size_t first, BlendFunc blend) {
+        for (std::size_t i = first; i < items_.size(); ++i) items_[i].blend = blend;
+    }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     bool operator==(const DrawList& o) const;
 

@@ -1,6 +1,7 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
 
@@ -11,9 +12,11 @@ using namespace rooms_test;
 struct RoughRoom {
     const char* scene;
     int tasks;
+    void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
-    void (*repair)(Driver&) = nullptr;  // a room whose repairs some steps show no hand for
 };
+
+void repairWhatIsMarked(Driver& d) { repairEverything(d, markersLeft(d)); }
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
 void playRoughly(Driver& d, std::uint64_t seed, int actions) {
@@ -63,8 +66,9 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, finishBedroom},
-    {"PrincessCastle", 8, finishCastle, repairCastle},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
@@ -75,10 +79,7 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            if (room.repair != nullptr)
-                room.repair(d);
-            else
-                repairEverything(d, markersLeft(d));
+            room.repair(d);
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;

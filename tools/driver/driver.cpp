@@ -9,6 +9,7 @@
 #include "shell/machine.h"
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
+#include "stage/render_target.h"
 #include "stage/sprite.h"
 
 namespace driver {
@@ -36,11 +37,17 @@ struct Driver::Screen {
 Driver::Driver(const Options& o) {
     auto assets = o.assets ? o.assets : builtAssets();
     machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
-        .assets = assets.value_or("assets"), .sound = false, .keepPreferences = false, .seed = o.seed});
+        .assets = assets.value_or("assets"),
+        .sound = false,
+        .interactive = false,
+        .keepPreferences = false,
+        .seed = o.seed,
+        .writableFolder = std::filesystem::temp_directory_path() / "glimmerhaven-rehearse"});
     androidAppInit(nullptr);
     auto& app = *stage::Application::instance();
     app.initSurfaceAttributes();
     stage::platform().view = std::make_unique<stage::View>("rehearse", o.frame);
+    renders_ = o.renders;
     app.onLaunched();
 }
 
@@ -51,7 +58,15 @@ Driver::~Driver() {
 
 double Driver::time() const { return stage::director().time(); }
 
-void Driver::frame() { stage::director().step(kFrame); }
+void Driver::frame() {
+    stage::director().step(kFrame);
+    if (renders_ && ensureScreen()) {
+        screen_->draw->paint(stage::takeTargetPasses());
+        return;
+    }
+    for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
+        if (pass.saved) pass.saved(false);
+}
 
 void Driver::wait(float seconds) {
     const int frames = static_cast<int>(std::lround(seconds / kFrame));
@@ -140,32 +155,38 @@ std::optional<Shown> Driver::find(std::string_view what) const {
 
 std::vector<stage::Event> Driver::takeEvents() { return stage::director().takeEvents(); }
 
-bool Driver::shot(const std::filesystem::path& file) {
+bool Driver::ensureScreen() {
+    if (screen_) return true;
     const stage::Size px = stage::platform().view->frameSize();
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
-    if (!screen_) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        auto screen = std::make_unique<Screen>();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-            (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
-            (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) ==
-                nullptr ||
-            (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
-                                                SDL_TEXTUREACCESS_TARGET, w, h)) == nullptr) {
-            error_ = std::string("no renderer: ") + SDL_GetError();
-            return false;
-        }
-        screen->draw = std::make_unique<shell::SdlRenderer>(screen->renderer, machine_->assets(),
-                                                            machine_->text(), px.width > 1280);
-        screen_ = std::move(screen);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto screen = std::make_unique<Screen>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
+        (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) == nullptr ||
+        (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
+                                            SDL_TEXTUREACCESS_TARGET, w, h)) == nullptr) {
+        error_ = std::string("no renderer: ") + SDL_GetError();
+        return false;
     }
+    screen->draw = std::make_unique<shell::SdlRenderer>(screen->renderer, machine_->assets(),
+                                                        machine_->text(), px.width > 1280);
+    screen_ = std::move(screen);
+    return true;
+}
+
+bool Driver::shot(const std::filesystem::path& file) {
+    if (!ensureScreen()) return false;
+    const stage::Size px = stage::platform().view->frameSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    screen_->draw->paint(stage::takeTargetPasses());
     stage::DrawList list;
     stage::director().drawFrame(list);
     SDL_SetRenderTarget(screen_->renderer, screen_->target);
     SDL_SetRenderDrawColor(screen_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(screen_->renderer);
-    screen_->draw->draw(list, w, h);
+    screen_->draw->drawFrame(list, w, h);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_RenderReadPixels(screen_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(screen_->renderer, nullptr);

@@ -20,6 +20,8 @@ struct Options {
     std::uint64_t seed = 1;
     stage::Size frame{1024, 768};                 // pixels; sets the device flags as a launch would
     std::optional<std::filesystem::path> assets;  // default: the built folder beside the program
+    // Paint off-screen pictures as the game goes, so that shots show them; tests need no pixels.
+    bool renders = false;
 };
 
 // A sprite or label as the child sees it.
@@ -73,7 +75,9 @@ private:
     std::unique_ptr<Screen> screen_;
     stage::Point finger_;
     bool down_ = false;
+    bool ensureScreen();
     std::string error_;
+    bool renders_ = false;
 };
 
 // The asset folder the build made, for tests and rehearse.

@@ -1,38 +1,50 @@
 #include "rooms/mechanics/piece_fit.h"
 
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 using namespace stage;
 
 namespace rooms {
 
-void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::function<void()> repair) {
+PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::function<void()> repair) {
     // The steps outlive this call: they keep their own copy of the look (its places are tables).
     auto kept = std::make_shared<const PieceFitLook>(given);
     const PieceFitLook& look = *kept;
-    room.put(*t.popup, look.whole, look.wholeAt);
+    if (look.whole != nullptr) room.put(*t.popup, look.whole, look.wholeAt);
     struct Pair {
         Sprite* place;
         Sprite* piece;
     };
     auto pairs = std::make_shared<std::vector<Pair>>();
     for (const PiecePlace& p : look.places) {
-        Sprite& place = room.put(*t.popup, p.place, p.placeAt);
-        place.setVisible(look.placeLook == PlaceLook::Gap);
+        Sprite& place = room.put(*t.popup, p.place != nullptr ? p.place : p.piece, p.placeAt);
+        place.setVisible(p.place != nullptr);
         pairs->push_back({&place, nullptr});
     }
     for (std::size_t i = 0; i < look.places.size(); ++i)
         (*pairs)[i].piece = &room.put(*t.popup, look.places[i].piece, look.places[i].pieceAt);
 
-    t.closeAlwaysTested = true;
-    t.touchBegan = [&room, pairs](Point p) {
-        for (std::size_t i = 0; i < pairs->size(); ++i)
-            if ((*pairs)[i].piece->boundingBox().contains(p))
-                return room.pick(*(*pairs)[i].piece, static_cast<int>(i) + 1);
-        return false;
+    PieceFit fit;
+    for (const Pair& pr : *pairs) {
+        fit.pieces.push_back(pr.piece);
+        fit.places.push_back(pr.place);
+    }
+    fit.touchBegan = [&room, pairs, kept](Point p) {
+        const PieceFitLook& look = *kept;
+        if (look.waitsForRoom && !room.backgroundFree()) return false;
+        bool picked = false;
+        for (std::size_t i = 0; i < pairs->size(); ++i) {
+            Sprite& piece = *(*pairs)[i].piece;
+            if (!piece.boundingBox().contains(p) || (look.waitsForPiece && piece.runningActions() > 0))
+                continue;
+            // Each piece under the finger answers; the last one tested, drawn on top, stays in the hand.
+            picked = room.pick(piece, static_cast<int>(i) + 1) || picked;
+            if (picked && !look.topmostPicked) return true;
+        }
+        return picked;
     };
-    t.touchMoved = [&room, &t, pairs, kept, repair](Point) {
+    fit.touchMoved = [&room, &t, pairs, kept, repair](Point) {
         const PieceFitLook& look = *kept;
         const auto it = std::find_if(pairs->begin(), pairs->end(),
                                      [&room](const Pair& pr) { return pr.piece == room.draggedSprite(); });
@@ -51,16 +63,26 @@ void fitPieces(RoomScene& room, Task& t, const PieceFitLook& given, std::functio
                     room.popupHint(look.places[k].afterwards);
                     break;
                 }
+        if (look.soundOnDrop && look.placedSound != nullptr) audio().playEffect(look.placedSound);
         Sprite& place = *it->place;
         it->piece->run(seq(moveTo(look.glideSeconds, place.position()), scaleTo(0, 0.0f),
                            call([&room, &t, &place, kept, i, last, repair] {
                                const PieceFitLook& look = *kept;
                                place.setImage(look.places[i].piece);
                                place.setVisible(true);
-                               if (look.placedSound != nullptr) audio().playEffect(look.placedSound);
-                               if (last) room.completeTask(t, look.closesAfter, repair);
+                               if (!look.soundOnDrop && look.placedSound != nullptr)
+                                   audio().playEffect(look.placedSound);
+                               if (last) room.completeTask(t, look.finishDelay, repair);
                            })));
     };
+    return fit;
+}
+
+void fitPieces(RoomScene& room, Task& t, const PieceFitLook& look, std::function<void()> repair) {
+    PieceFit fit = makePieceFit(room, t, look, std::move(repair));
+    t.closeAlwaysTested = true;
+    t.touchBegan = std::move(fit.touchBegan);
+    t.touchMoved = std::move(fit.touchMoved);
 }
 
 }  // namespace rooms

@@ -1,0 +1,204 @@
+#include "player.h"
+
+#include "app/globals.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+namespace play {
+namespace {
+
+constexpr stage::Rect kScreen{0, 0, 1024, 768};
+
+bool starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The number in a name such as "Level1_Count7.png" after the prefix.
+int numberAfter(const std::string& s, const char* prefix) {
+    return starts(s, prefix) ? std::atoi(s.c_str() + std::char_traits<char>::length(prefix)) : -1;
+}
+
+bool inside(const stage::Rect& r, Point p) { return r.contains(p); }
+
+// Picture to number: each free card onto the picture of its number.
+bool mathStep(Player& p) {
+    for (const Shown& card : p.onScreen([](const Shown& s) { return starts(s.image, "Level1_Numbers"); })) {
+        if (card.opacity != 255) continue;
+        const int n = numberAfter(card.image, "Level1_Numbers");
+        if (auto picture = p.first("Level1_Count" + std::to_string(n) + ".png")) {
+            p.drag(card.center(), picture->center());
+            p.wait(0.1f);
+            return true;
+        }
+    }
+    p.wait(0.5f);
+    return false;
+}
+
+// Shapes: the candidate of the asked shape is its first.
+bool shapesStep(Player& p) {
+    for (const Shown& c :
+         p.onScreen([](const Shown& s) { return starts(s.image, "Shapes") && s.image.ends_with("_1.png"); }))
+        if (c.opacity == 255) {
+            p.tap(c.center());
+            p.wait(1.7f);
+            return true;
+        }
+    p.wait(0.5f);
+    return false;
+}
+
+// Dot to dot: a stroke from the next open dot to the one after it.
+bool dotsStep(Player& p) {
+    const auto dots = p.onScreen("ConnectDot_Circle.png");
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i)
+        if (dots[i].opacity == 255) {
+            p.drag(dots[i].center(), dots[i + 1].center());
+            p.wait(0.05f);
+            return true;
+        }
+    p.wait(1.0f);
+    return false;
+}
+
+// Differences: a tap on each place not found yet, on the right picture.
+bool differenceStep(Player& p) {
+    for (const Shown& m : p.all("DifferenceWrong.png"))
+        if (!m.visible && inside(kScreen, m.center()) && m.center().x > 512) {
+            p.tap(m.center());
+            p.wait(0.1f);
+            return true;
+        }
+    p.wait(0.7f);
+    return false;
+}
+
+// Shadows: the object's own shadow.
+bool shadowStep(Player& p) {
+    const auto object = p.onScreen([](const Shown& s) { return starts(s.image, "FS_OriginalObj"); });
+    if (object.empty()) return p.wait(0.3f), false;
+    const int n = numberAfter(object.front().image, "FS_OriginalObj");
+    if (auto shadow = p.first("FS_OriginalShadow" + std::to_string(n) + ".png")) {
+        p.tap(shadow->center());
+        p.wait(1.0f);
+        return true;
+    }
+    return p.wait(0.3f), false;
+}
+
+// Counting: count the things in a box, tap the label with that number.
+bool countingStep(Player& p) {
+    const auto nodes = p.onScreen([](const Shown&) { return true; });
+    for (const Shown& box : nodes) {
+        if (box.image != "Counting_Box.png") continue;
+        int things = 0;
+        for (const Shown& t : nodes) things += starts(t.image, "MathSumObj") && inside(box.box, t.center());
+        for (const Shown& l : nodes)
+            if (l.isLabel && l.opacity == 255 && inside(box.box, l.center()) &&
+                l.text == std::to_string(things)) {
+                p.tap(l.center());
+                p.wait(0.05f);
+                return true;
+            }
+    }
+    p.wait(1.6f);
+    return false;
+}
+
+}  // namespace
+
+void Player::open(const std::string& game) {
+    d.open(game);
+    collect();
+}
+
+void Player::enterFromPackPage(int pack, int game) {
+    whichPack = pack;
+    d.open("MinigameLevelScreen");
+    d.wait(0.2f);
+    if (auto icon = first("LS_Level" + std::to_string(game) + ".png")) d.tap(icon->center());
+    d.wait(1.1f);  // the icon's half second and the fade
+    collect();
+}
+
+void Player::collect() {
+    auto more = d.takeEvents();
+    log_.insert(log_.end(), more.begin(), more.end());
+}
+
+std::vector<Shown> Player::onScreen(const std::function<bool(const Shown&)>& pick) const {
+    std::vector<Shown> out;
+    for (const Shown& s : d.nodes())
+        if (s.visible && s.box.width > 0 && s.box.height > 0 && kScreen.contains(s.center()) && pick(s))
+            out.push_back(s);
+    return out;
+}
+
+std::vector<Shown> Player::onScreen(const std::string& image) const {
+    return onScreen([&image](const Shown& s) { return s.image == image; });
+}
+
+std::optional<Shown> Player::first(const std::string& image) const {
+    auto found = onScreen(image);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<Shown> Player::all(const std::string& image) const {
+    std::vector<Shown> out;
+    for (const Shown& s : d.nodes())
+        if (s.image == image) out.push_back(s);
+    return out;
+}
+
+bool Player::handShows() const { return !onScreen("HandHint.png").empty(); }
+
+int Player::count(const std::string& kind, const std::string& name) {
+    collect();
+    return static_cast<int>(std::count_if(
+        log_.begin(), log_.end(), [&](const stage::Event& e) { return e.kind == kind && e.name == name; }));
+}
+
+int Player::effectsStarting(const std::string& prefix) {
+    collect();
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const stage::Event& e) {
+        if (e.kind != "effect") return false;
+        if (prefix == "#") return !e.name.empty() && std::isdigit(static_cast<unsigned char>(e.name[0]));
+        return e.name.rfind(prefix, 0) == 0;
+    }));
+}
+
+std::string Player::missing() {
+    collect();
+    std::map<std::string, int> names;
+    for (const auto& e : log_)
+        if (e.kind == "missing") ++names[e.name];
+    std::string out;
+    for (const auto& [name, n] : names) out += name + " ";
+    return out;
+}
+
+const std::vector<Game>& games() {
+    static const std::vector<Game> table = {
+        {"Mathematics", 1, 1, "TitleSnd1.mp3", "#", mathStep, [](Player& p) { return p.ended(); }},
+        {"Shapes", 1, 2, "View2_SndShape", "View2_SndShapeName", shapesStep,
+         [](Player& p) { return p.ended(); }},
+        {"ConnectDots", 1, 3, "TitleSnd3.mp3", "View3_numberSel.mp3", dotsStep,
+         [](Player& p) {
+             // The board's picture, not the list's thumb of it.
+             const auto big = p.onScreen(
+                 [](const Shown& s) { return s.image == "ConnectDot_Obj10.png" && s.box.width > 150; });
+             return !big.empty() && big.front().opacity == 255 && p.onScreen("ConnectDot_Circle.png").empty();
+         }},
+        {"FindDifference", 1, 4, "TitleSnd4.mp3", "View4_TapSnd2.mp3", differenceStep,
+         [](Player& p) { return p.ended(); }},
+        {"FindShadow", 1, 5, "TitleSnd5.mp3", "tapRight.mp3", shadowStep,
+         [](Player& p) { return p.ended(); }},
+        {"Counting", 2, 8, "TitleSnd8.mp3", "tapRight.mp3", countingStep,
+         [](Player& p) { return p.count("scene", "Counting") >= 3; }},
+    };
+    return table;
+}
+
+}  // namespace play

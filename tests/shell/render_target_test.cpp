@@ -1,0 +1,77 @@
+// Off-screen pictures through the real renderer (OpenGL without a window): the erase and clip blends
+// give the right pixels, and a target writes itself as a PNG.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "driver/driver.h"
+#include "stage/application.h"
+#include "stage/render_target.h"
+#include "stage/sprite.h"
+
+namespace {
+
+struct Pixels {
+    SDL_Surface* s;
+    explicit Pixels(const std::filesystem::path& png)
+        : s(SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
+    ~Pixels() { SDL_FreeSurface(s); }
+    // Red, green, blue, alpha at a design point of a 1024 x 768 frame.
+    std::array<int, 4> at(float x, float y) const {
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(768 - y) * s->pitch +
+                        static_cast<int>(x) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
+    driver::Driver d({.renders = true});
+    auto scene = std::make_unique<stage::Scene>();
+    auto& target = scene->make<stage::RenderTarget>(0, stage::Size{400, 200});
+    target.setPosition({200, 100});  // its bottom left at (0, 0)
+    // Brushes: drawn into the target only, never shown themselves.
+    auto brush = std::make_unique<stage::Sprite>("dot.png");  // 72 across, white
+    auto play = std::make_unique<stage::Sprite>("MS_Play.png");
+    stage::Sprite &shape = *brush, &picture = *play;
+    stage::Scene* shown = scene.get();
+    stage::director().replaceScene([&scene] { return std::move(scene); }, stage::Transition::None);
+    d.frame();
+    ASSERT_EQ(stage::director().runningScene(), shown);
+
+    // A disc, with a second disc cut out of its right side.
+    target.begin();
+    shape.setPosition({50, 50});
+    target.draw(shape);
+    target.end();
+    target.beginKeep();
+    shape.setPosition({86, 50});
+    target.draw(shape, stage::blend::erase);
+    target.end();
+    // A picture kept only inside a disc drawn first.
+    target.beginKeep();
+    shape.setPosition({300, 100});
+    target.draw(shape);
+    picture.setPosition({300, 100});
+    target.draw(picture, stage::blend::clipToShape);
+    target.end();
+    bool written = false;
+    target.saveToFile(stage::platform().writableFolder + "/target.png",
+                      [&written](bool ok) { written = ok; });
+    d.frame();
+    const auto shot = std::filesystem::temp_directory_path() / "glimmerhaven-target-test.png";
+    ASSERT_TRUE(d.shot(shot)) << d.error();
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(std::filesystem::exists(stage::platform().writableFolder + "/target.png"));
+
+    const Pixels px(shot);
+    ASSERT_NE(px.s, nullptr);
+    EXPECT_EQ(px.at(30, 50), (std::array<int, 4>{255, 255, 255, 255}));  // the disc's kept left side
+    EXPECT_EQ(px.at(70, 50)[0], 0);                                      // cut away
+    EXPECT_EQ(px.at(110, 50)[0], 0);                                     // erasing nothing leaves nothing
+    EXPECT_LT(px.at(270, 100)[0], 200);  // the picture's green, inside the disc
+    EXPECT_GT(px.at(270, 100)[1], 150);
+    EXPECT_EQ(px.at(300, 150)[1], 0);  // outside the disc the picture is clipped away
+}
+
+}  // namespace
