@@ -177,3 +177,30 @@ TEST(CastleFault, TheTowerCrackReopenedStartsAgainFromThePutty) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rooms_test;
+
+TEST(CastleFault, TheDustpanIsEmptiedOnceEvenWhenTakenAgainOnItsWay) {
+    Driver d;
+    driver::Journal j;
+    startRoom(d, "PrincessCastle");
+    repairCastle(d);
+    d.wait(3.5);
+    d.tap(shown(d, "PC_FallTree.png")->center());
+    d.wait(1.0);
+    // Nothing swept: the dustpan still finishes the clearing; taken again at once, it does nothing more.
+    const auto pan = shown(d, "PC_Dustpan.png");
+    ASSERT_TRUE(pan);
+    j.take(d);
+    d.drag(pan->center(), {662, 461});
+    d.drag(shown(d, "PC_Dustpan.png")->center(), {662, 461});
+    d.wait(2.6);
+    j.take(d);
+    EXPECT_EQ(j.count("effect", "throwRubbish.mp3"), 1);
+    EXPECT_FALSE(shown(d, "PC_FallTree.png"));
+    EXPECT_TRUE(shown(d, "PC_Tool1.png")) << "the spray has come";
+}
+
+}  // namespace
