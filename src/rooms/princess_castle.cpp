@@ -16,14 +16,14 @@ struct TaskSpec {
     Hand firstHint;
 };
 constexpr std::array<TaskSpec, 8> kTasks = {{
-    {{253, 473}, dragHint({718, 370}, {785, 195})},  // 1 the crack in the tower
-    {{513, 408}, dragHint({756, 390}, {425, 350})},  // 2 the broken window
-    {{572, 259}, dragHint({714, 336}, {794, 213})},  // 3 the crack in the wall
-    {{241, 639}, dragHint({625, 414}, {376, 299})},  // 4 the tower's loose stones
-    {{730, 652}, dragHint({711, 353}, {492, 431})},  // 5 the torn flag
+    {{253, 473}, dragHint({718, 370}, {785, 195})},        // 1 the crack in the tower
+    {{513, 408}, dragHint({756, 390}, {425, 350})},        // 2 the broken window
+    {{572, 259}, dragHint({714, 336}, {794, 213})},        // 3 the crack in the wall
+    {{241, 639}, dragHint({625, 414}, {376, 299})},        // 4 the tower's loose stones
+    {{730, 652}, dragHint({711, 353}, {492, 431})},        // 5 the torn flag
     {{512, 199}, dragHint({657, 260}, {420, 290}, 1.5f)},  // 6 the door, once the new one is in
-    {{965, 146}, dragHint({732, 259}, {527, 260})},  // 7 the fence
-    {{797, 355}, dragHint({697, 383}, {309, 354})},  // 8 the small house
+    {{965, 146}, dragHint({732, 259}, {527, 260})},        // 7 the fence
+    {{797, 355}, dragHint({697, 383}, {309, 354})},        // 8 the small house
 }};
 
 const CrackRepairLook kCastleCrackLook{
@@ -94,10 +94,8 @@ constexpr PiecePlace kGlass[] = {
     {nullptr, {323, 207}, "PC_Popup2_Glass2.png", {631, 274}, dragHint({675, 255}, {334, 168})},
 };
 constexpr PiecePlace kStones[] = {
-    {nullptr, {333, 346}, "PC_Popup4_Block1.png", {565, 426},
-     dragHint({625, 414}, {376, 299}, 0.8f)},
-    {nullptr, {335, 388}, "PC_Popup4_Block2.png", {664, 345},
-     dragHint({697, 303}, {367, 358}, 0.8f)},
+    {nullptr, {333, 346}, "PC_Popup4_Block1.png", {565, 426}, dragHint({625, 414}, {376, 299}, 0.8f)},
+    {nullptr, {335, 388}, "PC_Popup4_Block2.png", {664, 345}, dragHint({697, 303}, {367, 358}, 0.8f)},
 };
 constexpr PiecePlace kFlagPlace[] = {
     {nullptr, {506, 478}, "PC_Popup5Flag.png", {692, 370}, {}},
@@ -112,7 +110,8 @@ constexpr PiecePlace kHouseStones[] = {
 constexpr std::array<Point, 3> kDecorSlot = {{{}, {416, 290}, {372, 282}}};
 constexpr std::array<Point, 3> kDecorOffStage = {{{}, {1501, 380}, {1511, 280}}};
 constexpr std::array<Point, 3> kDecorHome = {{{}, {701, 380}, {611, 280}}};
-constexpr std::array<Hand, 3> kDecorHint = {{{}, dragHint({739, 364}, {474, 283}), dragHint({662, 246}, {411, 245})}};
+constexpr std::array<Hand, 3> kDecorHint = {
+    {{}, dragHint({739, 364}, {474, 283}), dragHint({662, 246}, {411, 245})}};
 constexpr Point kDoorPartHome{646, 307}, kHammerHome{695, 264};
 
 // A piece glides onto its place and vanishes there; the place then shows it.
@@ -126,9 +125,8 @@ void glideInto(Sprite& piece, Sprite& place, float seconds) {
 PrincessCastle::~PrincessCastle() = default;
 
 bool PrincessCastle::init() {
-    buildHead("PrincessCastle_Bg.png",
-              {.laterPhase = RoomStyle::LaterPhase::AlsoDuringRepairs,
-               .markerTaps = RoomStyle::MarkerTaps::AfterObjects});
+    buildHead("PrincessCastle_Bg.png", {.laterPhase = RoomStyle::LaterPhase::AlsoDuringRepairs,
+                                        .markerTaps = RoomStyle::MarkerTaps::AfterObjects});
     buildRoomView();
     for (const TaskSpec& spec : kTasks) addTask(spec.marker, spec.firstHint);
     crackRepairs[0] = std::make_unique<CrackRepair>(*this, task(kCastleCrack), kCastleCrackLook, *cracks[1]);
@@ -151,7 +149,8 @@ bool PrincessCastle::init() {
                .glideSeconds = 0.2f,
                .soundOnDrop = true,
                .finishDelay = 0.3f,
-               .hintsFirstLoosePiece = true}, [this] {
+               .hintsFirstLoosePiece = true},
+              [this] {
                   for (int i : {1, 2}) blocks[static_cast<std::size_t>(i)]->setVisible(false);
               });
     fitPieces(*this, task(kFlag),
@@ -211,7 +210,8 @@ void PrincessCastle::buildRoomView() {
 
     const std::array<Point, 4> fenceAt = {{{}, {92, 127}, {952, 130}, {962, 70}}};
     for (int i = 1; i <= 3; ++i)
-        fences[static_cast<std::size_t>(i)] = &put(fmt::format("PC_Fence{}.png", i), fenceAt[static_cast<std::size_t>(i)]);
+        fences[static_cast<std::size_t>(i)] =
+            &put(fmt::format("PC_Fence{}.png", i), fenceAt[static_cast<std::size_t>(i)]);
     for (Point at : {Point{28, 94}, Point{117, 88}, Point{911, 84}, Point{987, 84}}) put("PC_Tree.png", at);
     fences[3]->setZ(1);  // the fallen planks lie in front of everything
     fallenTree = &put("PC_FallTree.png", {112, 31});
@@ -223,7 +223,8 @@ void PrincessCastle::buildRoomView() {
     flag = &put("PC_Flag.png", {732, 612});
     const std::array<Point, 4> crackAt = {{{}, {253, 441}, {568, 212}, {509, 353}}};
     for (int i = 1; i <= 3; ++i)
-        cracks[static_cast<std::size_t>(i)] = &put(fmt::format("PC_Crack{}.png", i), crackAt[static_cast<std::size_t>(i)]);
+        cracks[static_cast<std::size_t>(i)] =
+            &put(fmt::format("PC_Crack{}.png", i), crackAt[static_cast<std::size_t>(i)]);
     door = &put("PC_Door1.png", {514, 93});
     brokenDoor = &put("PC_DoorBroken.png", {685, 41});
     squareBlock = &put("PC_SquareBlock.png", {811, 308});
@@ -238,7 +239,8 @@ void PrincessCastle::buildRoomView() {
                                                       {284, 64},
                                                       {712, 337}}};
     for (int k = 1; k <= kDust; ++k)
-        dustPatches[static_cast<std::size_t>(k)] = &put(fmt::format("PS_Dust{}.png", k), dustAt[static_cast<std::size_t>(k)]);
+        dustPatches[static_cast<std::size_t>(k)] =
+            &put(fmt::format("PS_Dust{}.png", k), dustAt[static_cast<std::size_t>(k)]);
     blocks[1] = &put("PC_Block1.png", {260, 613});
     blocks[2] = &put("PC_Block2.png", {258, 585});
     for (int k = 1; k <= kDust; ++k) {
@@ -274,11 +276,13 @@ void PrincessCastle::buildDoorTask(Task& t) {
     };
     const auto pickComing = [this](Sprite& piece, int item, Point home) {
         if (!pick(piece, item)) return false;
-        dragOrigin = {home.x * sx, home.y * sy};  // caught on its way in: a miss sends it to where it was going
+        dragOrigin = {home.x * sx,
+                      home.y * sy};  // caught on its way in: a miss sends it to where it was going
         return true;
     };
     t.touchBegan = [&part, decor, pickComing](Point p) {
-        if (part.boundingBox().contains(p) && part.opacity() > state::used) return pickComing(part, 3, kDoorPartHome);
+        if (part.boundingBox().contains(p) && part.opacity() > state::used)
+            return pickComing(part, 3, kDoorPartHome);
         for (int k : {1, 2}) {
             const auto i = static_cast<std::size_t>(k);
             if (decor[i]->boundingBox().contains(p)) return pickComing(*decor[i], k, kDecorHome[i]);

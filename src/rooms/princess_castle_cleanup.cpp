@@ -25,13 +25,11 @@ constexpr int kRubStep = 5, kRubLimit = 5;
 constexpr Opacity kWet = 150;
 constexpr float kSprayedMark = 0.99f;  // a patch's horizontal scale once it has been sprayed
 
-constexpr std::array<Point, 32> kDropAt = {{{},         {234, 369}, {275, 313}, {301, 362}, {239, 307},
-                                            {291, 275}, {243, 579}, {287, 567}, {228, 484}, {292, 443},
-                                            {385, 431}, {363, 355}, {443, 342}, {495, 462}, {571, 379},
-                                            {506, 274}, {618, 341}, {419, 194}, {469, 199}, {335, 58},
-                                            {232, 62},  {264, 188}, {352, 183}, {749, 142}, {678, 151},
-                                            {778, 148}, {699, 405}, {748, 370}, {687, 332}, {838, 164},
-                                            {851, 83},  {806, 44}}};
+constexpr std::array<Point, 32> kDropAt = {
+    {{},         {234, 369}, {275, 313}, {301, 362}, {239, 307}, {291, 275}, {243, 579}, {287, 567},
+     {228, 484}, {292, 443}, {385, 431}, {363, 355}, {443, 342}, {495, 462}, {571, 379}, {506, 274},
+     {618, 341}, {419, 194}, {469, 199}, {335, 58},  {232, 62},  {264, 188}, {352, 183}, {749, 142},
+     {678, 151}, {778, 148}, {699, 405}, {748, 370}, {687, 332}, {838, 164}, {851, 83},  {806, 44}}};
 
 constexpr Point kDustpanAt{386, 304}, kBroomAt{747, 467}, kProbeAt{681, 340};
 constexpr std::array<Point, 3> kRubbishAt = {{{}, {339, 167}, {497, 197}}};
@@ -172,7 +170,8 @@ void PrincessCastle::sweep(Point p) {
     probe->setPosition(p + kBristles);
     for (int i : {1, 2}) {
         Sprite& piece = *rubbishPieces[static_cast<std::size_t>(i)];
-        if (piece.opacity() != state::untouched || !piece.boundingBox().intersects(probe->boundingBox())) continue;
+        if (piece.opacity() != state::untouched || !piece.boundingBox().intersects(probe->boundingBox()))
+            continue;
         audio().playEffect("broom_sweep_03.mp3");
         piece.setOpacity(state::used);
         Sprite& inPan = *panRubbish[static_cast<std::size_t>(i)];
@@ -246,7 +245,8 @@ void PrincessCastle::spray(Point p) {
             pickedTool = 0;
             sprayTool->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
             wiperTool->run(moveTo(0.5, {kWiperHome.x * sx, kWiperHome.y * sy}));
-            for (int m = 1; m <= kDust; ++m) dustMarkers[static_cast<std::size_t>(m)]->run(seq(delay(0.5), show()));
+            for (int m = 1; m <= kDust; ++m)
+                dustMarkers[static_cast<std::size_t>(m)]->run(seq(delay(0.5), show()));
             for (int j = 1; j <= kDrops; ++j) waterDrops[static_cast<std::size_t>(j)]->setVisible(true);
             return;
         }

@@ -10,7 +10,6 @@ namespace {
 
 using stage::Point;
 
-
 // The step of an open popup that no hand shows; false if there is none to do.
 bool stepWithoutHand(Driver& d) {
     const auto brush = shown(d, "RC_PopupPaintBrush.png");
@@ -25,9 +24,11 @@ bool stepWithoutHand(Driver& d) {
     if (picket.empty()) return false;
     const Point rails[2] = {{473, 342}, {474, 247}};  // where the rails cross the picket
     for (const auto& nail : nails) {
-        if (std::none_of(std::begin(rails), std::end(rails), [&](Point r) { return nail.center().distanceTo(r) < 4; })) {
-            const bool upperTaken = std::any_of(nails.begin(), nails.end(),
-                                                [&](const Shown& n) { return n.center().distanceTo(rails[0]) < 4; });
+        if (std::none_of(std::begin(rails), std::end(rails),
+                         [&](Point r) { return nail.center().distanceTo(r) < 4; })) {
+            const bool upperTaken = std::any_of(nails.begin(), nails.end(), [&](const Shown& n) {
+                return n.center().distanceTo(rails[0]) < 4;
+            });
             d.drag(nail.center(), upperTaken ? rails[1] : rails[0]);
             return true;
         }

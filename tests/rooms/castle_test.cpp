@@ -27,8 +27,8 @@ TEST(Castle, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     EXPECT_TRUE(shown(d, "PC_Door2.png"));
     EXPECT_TRUE(shown(d, "PC_Flag1.png"));
     EXPECT_TRUE(shown(d, "PC_Fence2_1.png"));
-    for (const char* broken : {"PC_Crack1.png", "PC_Crack2.png", "PC_Crack3.png", "PC_Block1.png", "PC_Block2.png",
-                               "PC_DoorBroken.png", "PC_SquareBlock.png", "PC_Fence3.png"})
+    for (const char* broken : {"PC_Crack1.png", "PC_Crack2.png", "PC_Crack3.png", "PC_Block1.png",
+                               "PC_Block2.png", "PC_DoorBroken.png", "PC_SquareBlock.png", "PC_Fence3.png"})
         EXPECT_FALSE(shown(d, broken)) << broken;
     finishCastle(d);
     d.wait(1.2);
@@ -42,7 +42,8 @@ TEST(Castle, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     EXPECT_EQ(d.scene(), "LevelScreen");
     j.take(d);
     EXPECT_EQ(j.missing(), "");
-    for (const char* sound : {"hammer.mp3", "shower.mp3", "wipe.mp3", "broom_sweep_03.mp3", "throwRubbish.mp3"})
+    for (const char* sound :
+         {"hammer.mp3", "shower.mp3", "wipe.mp3", "broom_sweep_03.mp3", "throwRubbish.mp3"})
         EXPECT_GT(j.count("effect", sound), 0) << sound;
 }
 

@@ -52,7 +52,8 @@ void CrackRepair::touchMoved(Point) {
             (knife.intersects(kFillerSpot) || knife.intersects(pot_->boundingBox())))
             loadKnife();
         else if (knife_->opacity() == state::loaded &&
-                 ((look_.applyArea && knife.intersects(*look_.applyArea)) || knife.intersects(crack_->boundingBox())))
+                 ((look_.applyArea && knife.intersects(*look_.applyArea)) ||
+                  knife.intersects(crack_->boundingBox())))
             applyFiller();
     } else if (room_.draggedSprite() == brush_) {
         if (brush_->opacity() == state::untouched && brush.intersects(bucket_->boundingBox()))
@@ -76,14 +77,14 @@ void CrackRepair::applyFiller() {
     if (look_.hidesHandOnApply) room_.hideHintClass();
     knife_->setOpacity(state::used);
     room_.accept(*knife_);
-    std::vector<Action> steps = {alongPath({}),
-                                 call([this] { knife_->setImage("RC_Popup1_Tool.png"); })};
+    std::vector<Action> steps = {alongPath({}), call([this] { knife_->setImage("RC_Popup1_Tool.png"); })};
     if (look_.knifeFadesAfterPath) steps.push_back(fadeOut(0.2));
     steps.push_back(scaleTo(0, 0.0f));
     knife_->run(sequence(std::move(steps)));
     pot_->run(seq(delay(look_.potFadesAfter), fadeOut(0.2), scaleTo(0, 0.0f)));
     filler_->run(progressFromTo(look_.fillSeconds, 0, 100));
-    for (Sprite* s : {bucket_, brush_}) s->run(seq(delay(look_.paintShowsAfter), backOut(scaleTo(0.2, 1.0f))));
+    for (Sprite* s : {bucket_, brush_})
+        s->run(seq(delay(look_.paintShowsAfter), backOut(scaleTo(0.2, 1.0f))));
     room_.popupHint(look_.afterFilling);
 }
 

@@ -18,14 +18,14 @@ struct CrackRepairLook {
     stage::Point barsAt;
     bool fillsUpward = false;  // else from the left edge
     std::vector<stage::Point> path;
-    float stepSeconds = 0.2f;  // from one point of the path to the next
+    float stepSeconds = 0.2f;              // from one point of the path to the next
     std::optional<stage::Rect> applyArea;  // where the loaded knife is taken, besides the crack itself
     Hand afterLoading;
     bool hidesHandOnApply = true;
     bool knifeFadesAfterPath = false;
     float fillSeconds = 2.2f;
-    float potFadesAfter = 2.2f;    // the pot goes as the knife's walk ends
-    float paintShowsAfter = 2.2f;  // then the bucket and the brush come
+    float potFadesAfter = 2.2f;                                  // the pot goes as the knife's walk ends
+    float paintShowsAfter = 2.2f;                                // then the bucket and the brush come
     Hand afterFilling = dragHint({277, 331}, {293, 167}, 2.4f);  // from the brush to the bucket
     stage::Point bucketAt{264, 222};
     stage::Point brushAt{254, 372};
@@ -33,8 +33,8 @@ struct CrackRepairLook {
     Hand afterDipping = dragHint({263, 302}, {562, 246}, 0.7f);  // from the brush to the crack
     stage::Point brushOffset{80, 30};  // the brush paints this far left of and below the path
     float paintSeconds = 2.6f;
-    float closesAfter = 2.8f;            // the popup, once the paint is on
-    float roomCrackHidesAfter = 2.2f;    // the room's crack goes behind the popup before it closes
+    float closesAfter = 2.8f;          // the popup, once the paint is on
+    float roomCrackHidesAfter = 2.2f;  // the room's crack goes behind the popup before it closes
 };
 
 class CrackRepair {
