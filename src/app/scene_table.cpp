@@ -16,6 +16,7 @@
 #include "rooms/kitchen.h"
 #include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
+#include "rooms/store_room.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
+    {"StoreRoom", &StoreRoom::createScene, 3},
     {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},

@@ -4,6 +4,7 @@
 #include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
     {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 

@@ -14,7 +14,8 @@ struct PiecePlace {
     stage::Point placeAt;
     const char* piece;  // also shown in the place once it is in
     stage::Point pieceAt;
-    Hand afterwards;  // while other pieces are left, the hand then points at the next
+    Hand afterwards;      // while other pieces are left, the hand then points at the next
+    bool fitted = false;  // in its place from the start: drawn there, never picked
 };
 
 struct PieceFitLook {
