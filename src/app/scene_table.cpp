@@ -14,6 +14,7 @@
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
 #include "rooms/kitchen.h"
+#include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
 #include "rooms/store_room.h"
 
@@ -28,6 +29,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
     {"StoreRoom", &StoreRoom::createScene, 3},
+    {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},

@@ -70,6 +70,7 @@ const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
     {"Kitchen", 8, repairKitchen, finishKitchen},
     {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
+    {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
