@@ -104,7 +104,9 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     } else if (Task* open = shownPopup()) {
         currentTask = open->number;
         const bool matched = open->touchBegan && open->touchBegan(p);
-        if ((!matched || open->closeAlwaysTested) && open->closeButton->boundingBox().contains(p))
+        const bool closeIdle = !style_.closeNeedsIdle || open->closeButton->runningActions() == 0;
+        if ((!matched || open->closeAlwaysTested) && closeIdle &&
+            open->closeButton->boundingBox().contains(p))
             closePopup(*open);
     } else {
         roomViewTouch(p);
