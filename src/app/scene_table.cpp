@@ -14,7 +14,9 @@
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
 #include "rooms/bathroom.h"
+#include "rooms/kitchen.h"
 #include "rooms/room_clean.h"
+#include "rooms/store_room.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    {"Kitchen", &Kitchen::createScene, 2},
+    {"StoreRoom", &StoreRoom::createScene, 3},
     {"Bathroom", &Bathroom::createScene, 6},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},

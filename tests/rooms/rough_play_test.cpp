@@ -2,8 +2,10 @@
 // the same player must still finish the room.
 #include "app/globals.h"
 #include "bathroom_play.h"
+#include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
     {"Bathroom", 6, repairBathroom, finishBathroom},
 };
 
