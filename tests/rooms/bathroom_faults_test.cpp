@@ -1,5 +1,5 @@
 // The faults mended in the bathroom: the hand that points at the basin's tap and at the toilet's
-// flush button points where a tap is taken.
+// flush button points where a tap is taken; a reopened basin starts afresh; a finished tool leaves.
 #include "bathroom_play.h"
 #include "rooms/bathroom.h"
 
@@ -86,6 +86,56 @@ TEST_F(BathroomFault, AReopenedBasinStartsAfresh) {
     ASSERT_TRUE(bottle);
     EXPECT_EQ(bottle->opacity, 255);
     EXPECT_FALSE(shown(d, "Bathroom_BasinTool2.png"));  // the sponge waits for the next pour
+}
+
+}  // namespace
+
+namespace {
+
+using namespace rooms_test;
+
+// The cloth caught while it slides in stays in the hand; once its dust is gone it fades away
+// even under a finger, and the vacuum takes its turn.
+TEST(BathroomCleaning, TheClothStaysInTheHandAndLeavesWhenItsWorkIsDone) {
+    Driver d;
+    startRoom(d, "Bathroom");
+    repairBathroom(d);
+    d.wait(1.0);
+    for (const char* thing : {"Bathroom_SoapCase2.png", "Bathroom_Perfume.png", "Bathroom_Stool2.png"}) {
+        d.tap(shown(d, thing)->center());
+        d.wait(0.3);
+    }
+    d.tap(shown(d, "Bathroom_Flush.png")->center());
+    d.wait(0.7);  // the cloth is sliding in
+    const auto sliding = shown(d, "KV_CleanTool2.png");
+    ASSERT_TRUE(sliding);
+    d.down(sliding->center());
+    d.wait(0.5);
+    EXPECT_NEAR(shown(d, "KV_CleanTool2.png")->center().x, sliding->center().x, 1);  // held, not sliding on
+    d.up();
+    d.wait(0.6);
+    for (int k = 1; k <= 4; ++k) {
+        const auto cloth = shown(d, "KV_CleanTool2.png");
+        const auto dust = shown(d, "Bathroom_Dust" + std::to_string(k) + ".png");
+        if (!cloth || !dust) continue;
+        driver::rub(d, cloth->center(), dust->center(), k < 4 ? 140 : 100);
+        d.wait(0.6);
+    }
+    const auto lastDust = shown(d, "Bathroom_Dust4.png");
+    ASSERT_TRUE(lastDust);
+    const auto cloth = shown(d, "KV_CleanTool2.png");
+    ASSERT_TRUE(cloth);
+    d.down(cloth->center());
+    for (int i = 0; i < 60 && shown(d, "Bathroom_Dust4.png"); ++i)
+        d.move(lastDust->center() + stage::Point{i % 2 == 0 ? 6.0f : -6.0f, 0});
+    EXPECT_FALSE(shown(d, "Bathroom_Dust4.png"));
+    d.up();
+    d.tap(shown(d, "KV_CleanTool2.png").value_or(Shown{}).center());  // caught as it fades
+    d.wait(0.8);
+    EXPECT_FALSE(shown(d, "KV_CleanTool2.png"));
+    const auto vacuum = shown(d, "KV_CleanTool3.png");
+    ASSERT_TRUE(vacuum);
+    EXPECT_NEAR(vacuum->center().x, 550, 1);
 }
 
 }  // namespace
