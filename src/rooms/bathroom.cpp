@@ -27,19 +27,45 @@ constexpr std::array<TaskSpec, 6> kTasks = {{
 }};
 
 // The loops that the cleaner bottle pours along, over the basin and over the toilet bowl.
-constexpr std::array<Point, 18> kBasinPourPath = {{{312, 472}, {383, 468}, {424, 456}, {444, 436}, {446, 393},
-                                                   {441, 338}, {423, 304}, {387, 272}, {341, 253}, {285, 250},
-                                                   {251, 257}, {219, 274}, {199, 312}, {179, 342}, {173, 386},
-                                                   {181, 424}, {212, 459}, {263, 469}}};
-constexpr std::array<Point, 16> kToiletPourPath = {{{352, 444}, {381, 435}, {420, 416}, {439, 378}, {440, 338},
-                                                    {427, 303}, {404, 272}, {375, 254}, {344, 246}, {305, 264},
-                                                    {285, 289}, {266, 317}, {258, 351}, {264, 390}, {281, 421},
+constexpr std::array<Point, 18> kBasinPourPath = {{{312, 472},
+                                                   {383, 468},
+                                                   {424, 456},
+                                                   {444, 436},
+                                                   {446, 393},
+                                                   {441, 338},
+                                                   {423, 304},
+                                                   {387, 272},
+                                                   {341, 253},
+                                                   {285, 250},
+                                                   {251, 257},
+                                                   {219, 274},
+                                                   {199, 312},
+                                                   {179, 342},
+                                                   {173, 386},
+                                                   {181, 424},
+                                                   {212, 459},
+                                                   {263, 469}}};
+constexpr std::array<Point, 16> kToiletPourPath = {{{352, 444},
+                                                    {381, 435},
+                                                    {420, 416},
+                                                    {439, 378},
+                                                    {440, 338},
+                                                    {427, 303},
+                                                    {404, 272},
+                                                    {375, 254},
+                                                    {344, 246},
+                                                    {305, 264},
+                                                    {285, 289},
+                                                    {266, 317},
+                                                    {258, 351},
+                                                    {264, 390},
+                                                    {281, 421},
                                                     {317, 442}}};
 
 constexpr float kPourStep = 0.2f;
-constexpr int kGlueSounds = 4;           // one a second while the cleaner soaks in
-constexpr Opacity kBasinWiped = 140;     // basin dirt and liquid once wiped: the tap then answers
-constexpr Opacity kWipeUntil = 150;      // the dirt is wiped off below this
+constexpr int kGlueSounds = 4;        // one a second while the cleaner soaks in
+constexpr Opacity kBasinWiped = 140;  // basin dirt and liquid once wiped: the tap then answers
+constexpr Opacity kWipeUntil = 150;   // the dirt is wiped off below this
 constexpr int kWipeStep = 2;
 constexpr Opacity kFlushArmed = state::used;
 
@@ -137,7 +163,8 @@ void Bathroom::buildRoomView() {
     soapCases[1] = &put("Bathroom_SoapCase1.png", {269, 452});
     soapCases[2] = &put("Bathroom_SoapCase2.png", {128, 60});
     perfume = &put("Bathroom_Perfume.png", {217, 74});
-    constexpr std::array<Point, 6> dustAt = {{{455, 205}, {881, 581}, {554, 494}, {394, 530}, {141, 319}, {886, 279}}};
+    constexpr std::array<Point, 6> dustAt = {
+        {{455, 205}, {881, 581}, {554, 494}, {394, 530}, {141, 319}, {886, 279}}};
     for (int i = 1; i <= 6; ++i)
         dustPatches[static_cast<std::size_t>(i)] =
             &put(fmt::format("Bathroom_Dust{}.png", i), dustAt[static_cast<std::size_t>(i - 1)]);
@@ -290,8 +317,16 @@ struct ShowerPart {
     Hand afterFit;
 };
 constexpr std::array<ShowerPart, 2> kShowerParts = {{
-    {"Bathroom_ShowerParts2.png", "Bathroom_ShowerParts2_1.png", {406, 418}, {398, 417}, pressHint({455, 396}, 0.2f)},
-    {"Bathroom_ShowerParts3.png", "Bathroom_ShowerParts3_1.png", {505, 449}, {482, 493}, pressHint({521, 422}, 0.3f)},
+    {"Bathroom_ShowerParts2.png",
+     "Bathroom_ShowerParts2_1.png",
+     {406, 418},
+     {398, 417},
+     pressHint({455, 396}, 0.2f)},
+    {"Bathroom_ShowerParts3.png",
+     "Bathroom_ShowerParts3_1.png",
+     {505, 449},
+     {482, 493},
+     pressHint({521, 422}, 0.3f)},
 }};
 constexpr int kScrewTaps = 2;  // per part
 }  // namespace
@@ -318,7 +353,8 @@ void Bathroom::buildShowerTask(Task& t) {
         for (std::size_t i = 0; i < 2; ++i) {
             Sprite& fitted = *placed[i];
             const int lastTap = kScrewTaps * static_cast<int>(i + 1);
-            if (!fitted.boundingBox().contains(p) || !fitted.isVisible() || screwTapCount >= lastTap) continue;
+            if (!fitted.boundingBox().contains(p) || !fitted.isVisible() || screwTapCount >= lastTap)
+                continue;
             audio().playEffect("tapButton.mp3");
             const ShowerPart& look = kShowerParts[i];
             const bool turned = ++screwTapCount % 2 == 1;

@@ -140,7 +140,8 @@ void Bathroom::vacuum(Point p) {
         if (!rub(dirt, kFloorStep, kCleanAt)) continue;
         floorDirtMarkers[k]->setVisible(false);
         probe->setPosition(parkedPosition);
-        if (std::all_of(floorDirts.begin() + 1, floorDirts.end(), [](const Sprite* d) { return d->opacity() == 0; }))
+        if (std::all_of(floorDirts.begin() + 1, floorDirts.end(),
+                        [](const Sprite* d) { return d->opacity() == 0; }))
             levelEndSequence();
     }
 }

@@ -23,7 +23,8 @@ struct BathroomFault : ::testing::Test {
             const auto g = driver::watchHand(d, 5.0f);
             if (!g) break;
             if (!g->isDrag) return *g;
-            if (const auto sponge = shown(d, "Bathroom_BasinTool2.png"); sponge && sponge->box.contains(g->from))
+            if (const auto sponge = shown(d, "Bathroom_BasinTool2.png");
+                sponge && sponge->box.contains(g->from))
                 driver::rub(d, g->from, g->to, 70);
             else
                 driver::perform(d, *g);
@@ -39,7 +40,7 @@ struct BathroomFault : ::testing::Test {
 TEST_F(BathroomFault, TheBasinTapAnswersWhereTheHandPressesAndOnTheDrawnTap) {
     open(kBasinMarker);
     const stage::Point spout{372, 406}, knob{394, 450};  // on the drawn tap
-    d.tap(spout);  // not yet: the basin is dirty
+    d.tap(spout);                                        // not yet: the basin is dirty
     d.wait(0.3);
     EXPECT_EQ(effects("sink water.mp3"), 0);
     const auto press = followUntilAPress();

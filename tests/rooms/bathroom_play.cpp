@@ -23,9 +23,9 @@ int repairsLeft(const Driver& d) {
     const auto soap = shown(d, "Bathroom_SoapCase2.png");
     const auto markers = shownAll(d, "RC_Hint.png");
     const bool tidying = soap && std::any_of(markers.begin(), markers.end(), [&](const Shown& m) {
-        const stage::Point above = m.center() - soap->center();
-        return std::abs(above.x) < 20 && above.y > 0 && above.y < 120;
-    });
+                             const stage::Point above = m.center() - soap->center();
+                             return std::abs(above.x) < 20 && above.y > 0 && above.y < 120;
+                         });
     return static_cast<int>(markers.size()) - (tidying ? 4 : 0);
 }
 
@@ -58,8 +58,8 @@ void repairBathroom(Driver& d, bool lastMarkerFirst) {
 
 void finishBathroom(Driver& d) {
     d.wait(1.0);
-    for (const char* thing : {"Bathroom_SoapCase2.png", "Bathroom_Perfume.png", "Bathroom_Stool2.png",
-                              "Bathroom_Flush.png"}) {
+    for (const char* thing :
+         {"Bathroom_SoapCase2.png", "Bathroom_Perfume.png", "Bathroom_Stool2.png", "Bathroom_Flush.png"}) {
         if (const auto t = shown(d, thing)) d.tap(t->center());
         d.wait(0.3);
     }

@@ -1,5 +1,5 @@
-// The bathroom played by touches alone, from its map icon (or opened by name) to the level-complete panel and back to
-// the map, in two orders of its tasks.
+// The bathroom played by touches alone, from its map icon (or opened by name) to the level-complete panel and
+// back to the map, in two orders of its tasks.
 #include "app/globals.h"
 #include "bathroom_play.h"
 
