@@ -13,6 +13,7 @@
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/bathroom.h"
 #include "rooms/kitchen.h"
 #include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
@@ -29,6 +30,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
     {"StoreRoom", &StoreRoom::createScene, 3},
+    {"Bathroom", &Bathroom::createScene, 6},
     {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},

@@ -1,6 +1,7 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "bathroom_play.h"
 #include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
@@ -70,6 +71,7 @@ const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
     {"Kitchen", 8, repairKitchen, finishKitchen},
     {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
+    {"Bathroom", 6, repairBathroom, finishBathroom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 
