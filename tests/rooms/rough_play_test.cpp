@@ -68,16 +68,14 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
-    {"Kitchen", 8, repairKitchen, finishKitchen},
-    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
-    {"Bathroom", 6, repairBathroom, finishBathroom},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom}, {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},  {"Bathroom", 6, repairBathroom, finishBathroom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
     for (const RoughRoom& room : kRooms) {
-        for (std::uint64_t seed : {7u, 42u}) {
+        for (std::uint64_t seed : {7u, 14u, 15u, 42u}) {  // 14 and 15 once left a popup open
             Driver d({.seed = seed});
             driver::Journal j;
             startRoom(d, room.scene);
