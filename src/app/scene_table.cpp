@@ -13,6 +13,7 @@
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/palace_hall.h"
 #include "rooms/room_clean.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
+    {"PalaceHall", &PalaceHall::createScene, 4},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},

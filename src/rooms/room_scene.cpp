@@ -104,7 +104,8 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     } else if (Task* open = shownPopup()) {
         currentTask = open->number;
         const bool matched = open->touchBegan && open->touchBegan(p);
-        if ((!matched || open->closeAlwaysTested) && open->closeButton->boundingBox().contains(p))
+        if ((!matched || open->closeAlwaysTested) && open->closeButton->boundingBox().contains(p) &&
+            (!style_.closeNeedsIdle || open->closeButton->runningActions() == 0))
             closePopup(*open);
     } else {
         roomViewTouch(p);

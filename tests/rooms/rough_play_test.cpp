@@ -1,6 +1,7 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "palace_hall_play.h"
 #include "room_play.h"
 #include "stage/random.h"
 
@@ -11,8 +12,11 @@ using namespace rooms_test;
 struct RoughRoom {
     const char* scene;
     int tasks;
+    void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
 };
+
+void repairWhatIsMarked(Driver& d) { repairEverything(d, markersLeft(d)); }
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
 void playRoughly(Driver& d, std::uint64_t seed, int actions) {
@@ -62,7 +66,8 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, finishBedroom},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
@@ -73,7 +78,7 @@ TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            repairEverything(d, markersLeft(d));
+            room.repair(d);
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
