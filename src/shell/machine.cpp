@@ -1,5 +1,7 @@
 #include "shell/machine.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "app/globals.h"
@@ -28,6 +30,12 @@ Machine::Machine(const MachineOptions& o) {
         std::filesystem::create_directories(o.writableFolder, ec);
         if (!ec) stage::platform().writableFolder = o.writableFolder.string();
     }
+    stage::platform().messageBox = [show = o.interactive](const std::string& message,
+                                                          const std::string& title) {
+        stage::log().debug("main", title + ": " + message);
+        if (show)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+    };
     auto assets = std::make_unique<FileAssets>(o.assets);
     assets_ = assets.get();
     auto text = std::make_unique<TtfText>(*assets_);

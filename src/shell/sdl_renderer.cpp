@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "stage/application.h"
 #include "stage/images.h"
 
 namespace shell {
@@ -61,10 +62,12 @@ SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)
     : renderer_(renderer), assets_(assets), text_(text), highDensity_(highDensity) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
+    stage::platform().emptyTextureCache = [this] { evictUnused(true); };
 }
 
 SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
+    stage::platform().emptyTextureCache = nullptr;
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
@@ -256,11 +259,12 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
     }
 }
 
-void SdlRenderer::evictUnused() {
+void SdlRenderer::evictUnused(bool allButCurrent) {
+    const unsigned keep = allButCurrent ? 0 : kEvictAfterFrames;
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
             Picture& p = it->second;
-            if (p.texture != nullptr && frame_ - p.lastUsed > kEvictAfterFrames) {
+            if (p.texture != nullptr && frame_ - p.lastUsed > keep) {
                 SDL_DestroyTexture(p.texture);
                 it = map->erase(it);
             } else {

@@ -29,8 +29,8 @@ public:
     void drawFrame(const stage::DrawList& list, int widthPx, int heightPx);
     // Paints off-screen passes into their targets and writes the files they ask for.
     void paint(std::vector<stage::TargetPass> passes);
-    // Frees textures that no frame drew in the last few seconds.
-    void evictUnused();
+    // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
+    void evictUnused(bool allButCurrent = false);
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:

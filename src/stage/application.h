@@ -1,6 +1,7 @@
 #pragma once
 // What the platform's application shell offers the game: the app delegate's hooks, the view with
 // its design surface, and the frame interval.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,10 @@ struct Platform {
     std::unique_ptr<View> view;  // the host's view, if it made one
     float frameInterval = 1.0f / 60;
     std::string writableFolder;  // where the game may write files; empty: nowhere
+    // Frees every picture that no node shows now; they load again when asked for.
+    std::function<void()> emptyTextureCache;
+    // A message box of the machine's own, with a message and a title.
+    std::function<void(const std::string& message, const std::string& title)> messageBox;
     bool statsShown = true;
 };
 Platform& platform();

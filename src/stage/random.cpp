@@ -37,6 +37,11 @@ float Random::uniformReal(float lo, float hi) {
     return lo + (hi - lo) * unit;
 }
 
+Random& unseededRandom() {
+    static Random r;
+    return r;
+}
+
 Random& random() {
     static Random r;
     return r;

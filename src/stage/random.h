@@ -26,5 +26,7 @@ private:
 };
 
 Random& random();
+// A second generator that nothing seeds: the same sequence at every launch.
+Random& unseededRandom();
 
 }  // namespace stage

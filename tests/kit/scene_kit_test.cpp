@@ -41,7 +41,9 @@ struct Kit : ::testing::Test {
         d.takeEvents();
     }
     KitHost& host() { return *KitHost::last; }
-    std::vector<std::string> heard(const std::string& kind) { return driver::Journal{d.takeEvents()}.names(kind); }
+    std::vector<std::string> heard(const std::string& kind) {
+        return driver::Journal{d.takeEvents()}.names(kind);
+    }
     stage::Point at(const char* image) {
         auto shown = d.find(image);
         EXPECT_TRUE(shown) << image;

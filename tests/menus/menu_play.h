@@ -10,11 +10,11 @@
 
 namespace menus_test {
 
-using driver::Driver;
-using driver::Shown;
-using driver::Journal;
 using driver::all;
+using driver::Driver;
+using driver::Journal;
 using driver::onScreen;
+using driver::Shown;
 
 inline stage::Point centerOf(const Driver& d, const std::string& image) {
     const auto shown = d.find(image);

@@ -51,4 +51,8 @@ inline void repairEverything(Driver& d, int tasks) {
 // The bedroom's cleaning and tidy-up, by touches.
 void finishBedroom(Driver& d);
 
+// The castle outside: its repairs, some steps of which show no hand, and its clearing and cleaning.
+void repairCastle(Driver& d);
+void finishCastle(Driver& d);
+
 }  // namespace rooms_test

@@ -1,9 +1,11 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "kitchen_play.h"
 #include "palace_hall_play.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
+    {"PrincessCastle", 8, repairCastle, finishCastle},
     {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
 };
 

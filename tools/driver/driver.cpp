@@ -39,6 +39,7 @@ Driver::Driver(const Options& o) {
     machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
         .assets = assets.value_or("assets"),
         .sound = false,
+        .interactive = false,
         .keepPreferences = false,
         .seed = o.seed,
         .writableFolder = std::filesystem::temp_directory_path() / "glimmerhaven-rehearse"});

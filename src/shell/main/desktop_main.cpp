@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "app/android_entry.h"
 #include "shell/machine.h"
@@ -150,9 +151,8 @@ void handle(const SDL_Event& e, const Window& w, stage::Application& app, bool& 
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The options, or the exit status when the program should end at once.
+std::variant<Options, int> parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -172,6 +172,55 @@ int main(int argc, char** argv) {
             return fail("unknown option " + std::string(arg) + ".");
         }
     }
+    return options;
+}
+
+// Frames until the window closes or the game ends itself.
+void runFrames(const Window& window, shell::SdlRenderer& renderer, stage::Application& app) {
+    stage::DrawList list, shown;
+    bool quit = false, redraw = true;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit && !stage::director().ended()) {
+        SDL_Event e;
+        if (!stage::director().loopRunning() && SDL_WaitEventTimeout(&e, 250) != 0)
+            handle(e, window, app, quit, redraw);
+        while (SDL_PollEvent(&e) != 0) handle(e, window, app, quit, redraw);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const auto dt = static_cast<float>(static_cast<double>(now - last) * tick);
+        last = now;
+        if (!stage::director().loopRunning()) continue;
+        stage::director().step(dt);
+        for (const stage::Event& event : stage::director().takeEvents())
+            if (event.kind == "scene") stage::log().debug("main", "scene " + event.name);
+        if (stage::targetPassesPending()) {
+            renderer.paint(stage::takeTargetPasses());
+            redraw = true;
+        }
+        stage::director().drawFrame(list);
+        if (redraw || !(list == shown)) {  // an unchanged picture is not drawn again
+            const stage::Size out = window.pixels();
+            SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(window.renderer);
+            renderer.drawFrame(list, static_cast<int>(out.width), static_cast<int>(out.height));
+            SDL_RenderPresent(window.renderer);
+            std::swap(list, shown);
+            redraw = false;
+            if (stage::director().frame() % 120 == 0) renderer.evictUnused();
+        }
+        // Where the display does not pace presents, the frame interval does.
+        const double left =
+            stage::platform().frameInterval - static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Options& options = std::get<Options>(parsed);
     const auto folder = shell::findAssetFolder();
     if (!folder) return fail("cannot find the asset folder beside the program; build it with ./run.sh.");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -193,44 +242,7 @@ int main(int argc, char** argv) {
             stage::platform().view = std::make_unique<stage::View>("Glimmerhaven", px);
             shell::SdlRenderer renderer(window.renderer, machine.assets(), machine.text(), px.width > 1280);
             app.onLaunched();
-
-            stage::DrawList list, shown;
-            bool quit = false, redraw = true;
-            Uint64 last = SDL_GetPerformanceCounter();
-            const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-            while (!quit && !stage::director().ended()) {
-                SDL_Event e;
-                const bool running = stage::director().loopRunning();
-                if (!running && SDL_WaitEventTimeout(&e, 250) != 0) handle(e, window, app, quit, redraw);
-                while (SDL_PollEvent(&e) != 0) handle(e, window, app, quit, redraw);
-                const Uint64 now = SDL_GetPerformanceCounter();
-                const auto dt = static_cast<float>(static_cast<double>(now - last) * tick);
-                last = now;
-                if (!stage::director().loopRunning()) continue;
-                stage::director().step(dt);
-                for (const stage::Event& e : stage::director().takeEvents())
-                    if (e.kind == "scene") stage::log().debug("main", "scene " + e.name);
-                if (stage::targetPassesPending()) {
-                    renderer.paint(stage::takeTargetPasses());
-                    redraw = true;
-                }
-                stage::director().drawFrame(list);
-                // An unchanged picture is not drawn again.
-                if (redraw || !(list == shown)) {
-                    const stage::Size out = window.pixels();
-                    SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 255);
-                    SDL_RenderClear(window.renderer);
-                    renderer.drawFrame(list, static_cast<int>(out.width), static_cast<int>(out.height));
-                    SDL_RenderPresent(window.renderer);
-                    std::swap(list, shown);
-                    redraw = false;
-                    if (stage::director().frame() % 120 == 0) renderer.evictUnused();
-                }
-                // Where the display does not pace presents, the frame interval does.
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-                const double left = stage::platform().frameInterval - spent;
-                if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
-            }
+            runFrames(window, renderer, app);
         }
     }
     SDL_Quit();
