@@ -151,7 +151,6 @@ void PalaceHall::buildFlagTask(Task& t) {
 
 void PalaceHall::addDrops(Wash& w, Layer& popup, const std::array<Point, 8>& at) {
     for (std::size_t k = 0; k < 8; ++k) {
-        w.dropPos[k] = {at[k].x * sx, at[k].y * sy};
         w.dropPause[k] =
             stage::random().uniformReal(0.5f, 0.8f);  // drawn once: every fall of a drop waits as long
         w.drops[k] = &put(popup, "PC_WaterDrop.png", at[k]);
@@ -160,14 +159,8 @@ void PalaceHall::addDrops(Wash& w, Layer& popup, const std::array<Point, 8>& at)
     startDrops(w);
 }
 
-// The drops fall all the time, hidden or not, so that a drop shows somewhere in its fall.
 void PalaceHall::startDrops(Wash& w) {
-    for (std::size_t k = 0; k < 8; ++k) {
-        const Point home = w.dropPos[k];
-        const float fall = k % 2 == 0 ? 0.8f : 1.0f;  // drops 1, 3, 5, 7 fall faster
-        w.drops[k]->run(forever(seq(fadeIn(0.2), moveTo(fall, home - Point{0, 20}), fadeOut(0.2), place(home),
-                                    delay(w.dropPause[k]))));
-    }
+    for (std::size_t k = 0; k < 8; ++k) trickle(*w.drops[k], static_cast<int>(k) + 1, w.dropPause[k]);
 }
 
 void PalaceHall::addWashTools(Wash& w, Layer& popup, Point sprayAt) {

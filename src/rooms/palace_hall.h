@@ -21,7 +21,6 @@ private:
         stage::Sprite *dirt = nullptr, *foam = nullptr;
         stage::Sprite *spray = nullptr, *scrub = nullptr, *duster = nullptr, *mist = nullptr;
         std::array<stage::Sprite*, 8> drops{};
-        std::array<stage::Point, 8> dropPos{};
         std::array<float, 8> dropPause{};
         int dryLimit = 2;
         rooms::Hand scrubHint, dryHint;
