@@ -15,6 +15,7 @@
 #include "menus/start_screen.h"
 #include "rooms/bathroom.h"
 #include "rooms/kitchen.h"
+#include "rooms/palace_hall.h"
 #include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
 #include "rooms/store_room.h"
@@ -30,6 +31,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
     {"StoreRoom", &StoreRoom::createScene, 3},
+    {"PalaceHall", &PalaceHall::createScene, 4},
     {"Bathroom", &Bathroom::createScene, 6},
     {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "bathroom_play.h"
 #include "kitchen_play.h"
+#include "palace_hall_play.h"
 #include "room_play.h"
 #include "stage/random.h"
 #include "storeroom_play.h"
@@ -71,6 +72,7 @@ const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom}, {"Kitchen", 8, repairKitchen, finishKitchen},
     {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},  {"Bathroom", 6, repairBathroom, finishBathroom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
+    {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
