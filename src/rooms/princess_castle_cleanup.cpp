@@ -77,10 +77,7 @@ void PrincessCastle::buildCleaningTools() {
         const auto i = static_cast<std::size_t>(j);
         Sprite& drop = put("PC_WaterDrop.png", kDropAt[i], 4);
         drop.setVisible(false);
-        const Point home = drop.position();
-        const float pause = stage::random().uniformReal(0.5f, 0.8f);
-        drop.run(forever(seq(fadeIn(0.2), moveTo(j % 2 == 1 ? 0.8 : 1.0, home - Point{0, 20}), fadeOut(0.2),
-                             place(home), delay(pause))));
+        trickle(drop, j, stage::random().uniformReal(0.5f, 0.8f));
         waterDrops[i] = &drop;
     }
 }

@@ -8,15 +8,7 @@ namespace {
 using namespace rooms_test;
 
 void endOnThePanelAndGoBackToTheMap(Driver& d, driver::Journal& j) {
-    d.wait(1.2);
-    EXPECT_TRUE(islevecomplete);
-    const auto panelButton = shown(d, "Setting_3.png");
-    ASSERT_TRUE(panelButton);
-    d.tap(panelButton->center());
-    d.frame();
-    EXPECT_EQ(d.scene(), "StartScreen");
-    d.wait(4.2);
-    EXPECT_EQ(d.scene(), "LevelScreen");
+    leaveThroughThePanel(d);
     j.take(d);
     EXPECT_EQ(j.missing(), "");
     EXPECT_GE(j.count("effect", "flush.mp3"), 1);

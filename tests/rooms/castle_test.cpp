@@ -31,15 +31,7 @@ TEST(Castle, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
                                "PC_Block2.png", "PC_DoorBroken.png", "PC_SquareBlock.png", "PC_Fence3.png"})
         EXPECT_FALSE(shown(d, broken)) << broken;
     finishCastle(d);
-    d.wait(1.2);
-    EXPECT_TRUE(islevecomplete);
-    const auto panelButton = shown(d, "Setting_3.png");
-    ASSERT_TRUE(panelButton);
-    d.tap(panelButton->center());
-    d.frame();
-    EXPECT_EQ(d.scene(), "StartScreen");
-    d.wait(4.2);
-    EXPECT_EQ(d.scene(), "LevelScreen");
+    leaveThroughThePanel(d);
     j.take(d);
     EXPECT_EQ(j.missing(), "");
     for (const char* sound :

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "driver/driver.h"
 #include "driver/hand.h"
 #include "driver/play.h"
@@ -26,6 +27,36 @@ inline void startRoom(Driver& d, const std::string& room) {
     ASSERT_TRUE(go);
     d.tap(go->center());
     d.wait(2.7);
+}
+
+// From the castle map: the room's icon, then its intro's start button.
+inline void startFromMap(Driver& d, int room, const std::string& scene) {
+    d.open("LevelScreen");
+    d.wait(0.5);
+    const auto icon = shown(d, "LS_Lvl" + std::to_string(room) + ".png");
+    ASSERT_TRUE(icon);
+    d.tap(icon->center());
+    d.wait(1.5);
+    ASSERT_EQ(d.scene(), scene);
+    d.wait(3.0);
+    const auto go = shown(d, "Popup_Go.png");
+    ASSERT_TRUE(go);
+    d.tap(go->center());
+    d.wait(2.7);
+}
+
+// The end: the level-complete panel comes up, and its button leads through the loading scene back
+// to the castle map.
+inline void leaveThroughThePanel(Driver& d) {
+    d.wait(1.2);
+    EXPECT_TRUE(islevecomplete);
+    const auto panelButton = shown(d, "Setting_3.png");
+    ASSERT_TRUE(panelButton);
+    d.tap(panelButton->center());
+    d.frame();
+    EXPECT_EQ(d.scene(), "StartScreen");
+    d.wait(4.2);
+    EXPECT_EQ(d.scene(), "LevelScreen");
 }
 
 // The task markers still bobbing over broken things.

@@ -69,8 +69,10 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, repairWhatIsMarked, finishBedroom}, {"Kitchen", 8, repairKitchen, finishKitchen},
-    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},  {"Bathroom", 6, repairBathroom, finishBathroom},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
+    {"Bathroom", 6, repairBathroom, finishBathroom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
     {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
 };
