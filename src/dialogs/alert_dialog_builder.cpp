@@ -30,7 +30,9 @@ float fitWithin(Label& label, float width) {
 
 }  // namespace
 
-std::shared_ptr<AlertDialogBuilder> AlertDialogBuilder::create() { return std::make_shared<AlertDialogBuilder>(); }
+std::shared_ptr<AlertDialogBuilder> AlertDialogBuilder::create() {
+    return std::make_shared<AlertDialogBuilder>();
+}
 
 void AlertDialogBuilder::setPositiveButton(std::string text, std::function<void(Dialog&)> onClick) {
     positive_ = ButtonConfig{std::move(text), std::move(onClick)};
@@ -77,7 +79,8 @@ std::unique_ptr<Dialog> AlertDialogBuilder::build() const {
     const float panelHeight = titleHeight + kTextSpacing + messageHeight + titleGap + buttonGap +
                               containerHeight + (hasTitle ? titleGap : 0);
 
-    auto panel = std::make_unique<NineSlice>(std::string(kButtonImage), kPlateCaps, Size{panelWidth, panelHeight});
+    auto panel =
+        std::make_unique<NineSlice>(std::string(kButtonImage), kPlateCaps, Size{panelWidth, panelHeight});
     if (title) {
         title->setAnchor({0.5f, 1});
         title->setPosition({panelWidth / 2, panelHeight - kTopMargin});

@@ -26,9 +26,7 @@ Dialog& Dialog::open(std::unique_ptr<Dialog> dialog, stage::Node& parent) {
     return parent.add(std::move(dialog), z);
 }
 
-void Dialog::close() {
-    run(stage::removeSelf());
-}
+void Dialog::close() { run(stage::removeSelf()); }
 
 void Dialog::hookTouchEvent() { make<stage::TouchSwallower>(0, *this); }
 

@@ -40,7 +40,8 @@ nlohmann::json JsonParser::parseFromFile(std::string_view path) {
         return nullptr;
     }
     std::string error;
-    nlohmann::json value = parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+    nlohmann::json value =
+        parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!error.empty()) {
         stage::log().debug(kTag, fmt::format("[JsonParser] parse failed: error={}, path={}", error, path));
         return nullptr;

@@ -3,8 +3,8 @@
 namespace common {
 namespace {
 
-std::unique_ptr<stage::Button> makeButton(std::string_view normal, std::string_view pressed,
-                                          stage::Size size, std::string title, float titleSize) {
+std::unique_ptr<stage::Button> makeButton(std::string_view normal, std::string_view pressed, stage::Size size,
+                                          std::string title, float titleSize) {
     const stage::ButtonLook look{
         .normal = std::string(normal),
         .pressed = std::string(pressed),
@@ -21,7 +21,8 @@ std::unique_ptr<stage::Label> LabelHelper::createLabel(std::string text, float f
                                                        Align horizontal, VAlign /*vertical*/) {
     return std::make_unique<stage::Label>(
         std::move(text),
-        stage::TextStyle{.font = std::string(kFontPath), .size = fontSize, .color = color, .align = horizontal});
+        stage::TextStyle{
+            .font = std::string(kFontPath), .size = fontSize, .color = color, .align = horizontal});
 }
 
 std::unique_ptr<stage::Label> LabelHelper::createText(std::string text, float fontSize, stage::Color color,

@@ -12,8 +12,8 @@
 using namespace stage;
 
 namespace {
-constexpr float kOpenDelay = 1.5f;   // the cluster ignores taps this long after the build
-constexpr int kClusterAnswers = 10;  // only the button with this tag answers
+constexpr float kOpenDelay = 1.5f;      // the cluster ignores taps this long after the build
+constexpr int kClusterAnswers = 10;     // only the button with this tag answers
 constexpr int kLoadingOverlayZ = 1000;  // above the room intro and the level-complete panel
 }  // namespace
 

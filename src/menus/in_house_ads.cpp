@@ -59,7 +59,8 @@ void InHouseAds::onTouchBegan(const Touch& t) {
     touchPoint = p;
     if (banner->boundingBox().contains(p)) Whichadsclick = 1;
     if (!fullAd->boundingBox().contains(p) || fullAd->scaleX() == 0) return;
-    closeArea = isRectAds ? Rect{626 * sx, 460 * sy, 100 * sx, 100 * sy} : Rect{859 * sx, 635 * sy, 100 * sx, 100 * sy};
+    closeArea = isRectAds ? Rect{626 * sx, 460 * sy, 100 * sx, 100 * sy}
+                          : Rect{859 * sx, 635 * sy, 100 * sx, 100 * sy};
     if (closeArea.contains(p)) {
         closeButton->run(seq(scaleTo(0.2, 0.9f * sx, 0.9f * sy), scaleTo(0.2, sx, sy)));
         scheduleOnce(&InHouseAds::closeAds, kCloseDelay);
