@@ -163,6 +163,23 @@ TEST(CrossPromotion, TapsAreRecordedAndTheHiddenFullAdTakesNone) {
     d.tap(centerOf(d, "BannerAd_and_8.png"));
     EXPECT_EQ(Whichadsclick, 1);
 
+
+    // Nothing in the game shows the full ad; shown, it takes taps outside its close area, and a tap
+    // in that area (not where the close picture stands) hides it.
+    auto* layer = dynamic_cast<InHouseAds*>(stage::director().runningScene()->children().front().get());
+    ASSERT_NE(layer, nullptr);
+    layer->FullAdsShow();
+    d.wait(1.1);
+    EXPECT_EQ(d.find("FullAd_and_land_9.png")->box.width, 1024);
+    d.tap({300, 400});
+    EXPECT_EQ(Whichadsclick, 2);
+    EXPECT_EQ(whichAdds_open, 1);
+    Whichadsclick = 0;
+    d.tap({859, 735});  // the area's corner: edges count
+    EXPECT_EQ(Whichadsclick, 0);
+    d.wait(1.4);
+    EXPECT_EQ(d.find("FullAd_and_land_9.png")->box.width, 0);
+
     d.open("ViewScale");  // an empty layer; nothing to see
     EXPECT_TRUE(d.nodes().empty());
 }
