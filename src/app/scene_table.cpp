@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/view_scale.h"
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/shapes.h"
+#include "menus/exit_popup_view.h"
+#include "menus/in_house_ads.h"
 #include "menus/level_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
+#include "menus/select_pack.h"
 #include "menus/start_screen.h"
 #include "rooms/bathroom.h"
 #include "rooms/kitchen.h"
@@ -27,6 +32,12 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"StartScreen", &StartScreen::createScene},
     {"LevelScreen", &LevelScreen::createScene},
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
+    // scenes that no menu opens
+    {"LoadingScreen", &LoadingScreen::createScene},
+    {"SelectPack", &SelectPack::createScene},
+    {"ExitPopoupView", &ExitPopoupView::createScene},
+    {"InHouseAds", &InHouseAds::createScene},
+    {"ViewScale", &ViewScale::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
