@@ -26,6 +26,9 @@ constexpr float kAnswerBoxY = 91, kSlotDotY = 161, kAnswerLetterY = 90, kLetterD
 constexpr Color kMatched{165, 57, 222, 255};
 constexpr Color kWrongRed{255, 0, 0, 255};
 constexpr games::Stroke::Look kLineLook{.radius = 3, .color = kMatched};
+// A slot's round dot is reached within this distance of its centre: a slanting line on its way to
+// one slot then passes its neighbour's dot by, where the dot's square box would catch it.
+constexpr float kDotReach = 20;
 constexpr Opacity kFree = 255, kUsed = 250, kHidden = 0;
 constexpr int kLetterZ = 10, kLineZ = 2;
 constexpr Point kHandOffset{40, -40};
@@ -92,12 +95,13 @@ void MatchWord::touchBegan(Point p) {
     }
 }
 
-// The first free slot whose dot or (unseen) letter lies under the finger; 0 if none.
+// The first free slot whose dot or (unseen) letter is under the finger; 0 if none.
 int MatchWord::freeSlotUnder(Point p) const {
     for (int i = 1; i <= length(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (slotDot[at]->opacity() != kFree) continue;
-        if (slotDot[at]->boundingBox().contains(p) || answerLetter[at]->boundingBox().contains(p)) return i;
+        if (slotDot[at]->position().distanceTo(p) <= kDotReach || answerLetter[at]->boundingBox().contains(p))
+            return i;
     }
     return 0;
 }
