@@ -26,7 +26,7 @@ function readLists() {
 export const LISTS = readLists();
 
 // How the voice says a word where the written form would mislead it.
-const SPOKEN = { BOW: 'beau', ICECREAM: 'ice cream', MAGICSTICK: 'magic wand', CUPCAKE: 'cup cake', LOLLIPOP: 'lolly pop' };
+const SPOKEN = { BOW: 'beau', ICECREAM: 'ice cream', MAGICSTICK: 'magic stick' };
 export const spoken = (word) => SPOKEN[word] ?? word.toLowerCase();
 
 // --- shared drawing
@@ -198,22 +198,27 @@ const SHOWN = 150;
 
 function wordSearch() {
   const { defs, body } = calmSetting({ key: 'search', wall: ['#fff3d6', '#fffaee'], flags: FLAGS, motif: letterMotif('qrst', '#f7dca0') });
-  // a cosy room to search: a window, a shelf and a rug on the right; the rows' panel on the left
+  // a cosy room to search, over the whole board: a papered wall with a window and a shelf, a wooden
+  // floor; the rows stand on the wall at the left, the objects about the room
   const room = `<g stroke-width="3">
-  <rect x="400" y="${Y(600)}" width="600" height="470" rx="40" fill="#fff7e8" stroke="#e2b98a"/>
-  <rect x="400" y="${Y(250)}" width="600" height="120" rx="0" fill="url(#wood)" opacity=".45"/>
-  <rect x="760" y="${Y(585)}" width="150" height="120" rx="18" fill="#c8ecff" stroke="#e2b98a"/><path d="M835 ${Y(585)}v120M760 ${Y(525)}h150" stroke="#e2b98a"/>
-  <path d="M790 ${Y(570)}q30 10 40 40" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>
-  <ellipse cx="700" cy="${Y(150)}" rx="250" ry="40" fill="#ffd1e6" stroke="#ee9cc2"/><ellipse cx="700" cy="${Y(150)}" rx="210" ry="28" fill="none" stroke="#fff" stroke-width="4" stroke-dasharray="2 12"/>
-  <path d="M430 ${Y(560)}h110M440 ${Y(520)}h90" stroke="#f2dcc0" stroke-width="5"/>
+  <rect x="-171" y="${Y(640)}" width="1366" height="${Y(105) - Y(640)}" fill="url(#searchPaper)"/>
+  <rect x="-171" y="${Y(105)}" width="1366" height="${811 - Y(105)}" fill="url(#wood)" opacity=".55"/>
+  <path d="M-171 ${Y(105)}h1366" stroke="#fff" stroke-width="10"/><path d="M-171 ${Y(105) + 5}h1366" stroke="#c28a52" stroke-width="3"/>
+  <rect x="750" y="${Y(600)}" width="170" height="130" rx="20" fill="#c8ecff" stroke="#e2b98a" stroke-width="6"/><path d="M835 ${Y(600)}v130M750 ${Y(535)}h170" stroke="#e2b98a" stroke-width="5"/>
+  <path d="M780 ${Y(585)}q30 10 40 40" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>
+  <path d="M735 ${Y(608)}q50 40 100 0q50 40 100 0" fill="#ffd1e6" stroke="#ee9cc2"/>
  </g>`;
-  const panel = at(290, 330, `${card(540, 470, '#fffdf8', '#cf8a12', 34)}`);
-  const tray = at(540, 68, `${card(620, 88, 'url(#cream)', '#e2b98a', 28)}`);
-  const parts = [background('WordSearch_Bg', ` ${body}\n ${room}\n ${panel}\n ${tray}`)];
-  parts.push(picture('Square1', [100, 660], [50, 50], at(100, 660, `<rect x="-23" y="-23" width="46" height="46" rx="10" fill="#fff" stroke="#e2b98a" stroke-width="3"/>`)));
-  parts.push(picture('Square5', [160, 660], [50, 50], at(160, 660, `<rect x="-23" y="-23" width="46" height="46" rx="10" fill="#fff3b0" stroke="#2c8a25" stroke-width="4"/><path d="M-15-15h10" stroke="#fff" stroke-width="4"/>`)));
-  parts.push(picture('View23_AnsBox', [230, 660], [56, 56], at(230, 660, `<rect x="-25" y="-21" width="50" height="48" rx="12" fill="#1f5c2c" opacity=".2"/>
-  <rect x="-25" y="-25" width="50" height="50" rx="12" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><rect x="-19" y="-19" width="38" height="38" rx="8" fill="#f4ffe8"/>`)));
+  const tray = at(540, 68, `${card(620, 84, '#fffdf8', '#e2b98a', 28)}`);
+  const paper = `<pattern id="searchPaper" width="60" height="60" patternUnits="userSpaceOnUse"><rect width="60" height="60" fill="#fff6e4"/><rect width="30" height="60" fill="#fdebd0"/><circle cx="15" cy="30" r="4" fill="#fff" opacity=".9"/></pattern>`;
+  const parts = [background('WordSearch_Bg', ` ${body}\n ${room}\n ${tray}`)];
+  // a square's letter stands 3 left of and 10 below its centre, and its glyph sits low in its line:
+  // the square is drawn about the glyph, inside a box as wide as the squares stand apart
+  const square = (fill, stroke, w) => `<rect x="-24" y="-7" width="44" height="48" rx="11" fill="#3a2a4a" opacity=".14"/><rect x="-24" y="-10" width="44" height="48" rx="11" fill="${fill}" stroke="${stroke}" stroke-width="${w}"/>`;
+  parts.push(picture('Square1', [100, 660], [52, 80], at(100, 660, square('#fff', '#e2b98a', 3))));
+  parts.push(picture('Square5', [160, 660], [52, 80], at(160, 660, `${square('#fff7c2', '#3bb53a', 4)}<path d="M-20-8h12" stroke="#fff" stroke-width="4"/>`)));
+  // a tile of the tray: its letter stands 2 left of and 7 below its centre, so its body is drawn about it
+  parts.push(picture('View23_AnsBox', [230, 660], [56, 80], at(230, 660, `<rect x="-26" y="-12" width="48" height="48" rx="12" fill="#1f5c2c" opacity=".2"/>
+  <rect x="-26" y="-15" width="48" height="48" rx="12" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><rect x="-20" y="-9" width="36" height="36" rx="8" fill="#f4ffe8"/>`)));
   // solve: a round gold button with a magic wand that fills the row at once
   parts.push(picture('Setting_Solve', [975, 610], [96, 96], at(975, 610, `<circle cy="5" r="42" fill="#6b4a12" opacity=".28"/><circle r="38" fill="url(#gold)" stroke="#fff" stroke-width="6"/>
   <path d="M-26-22q10-14 28-16" fill="none" stroke="#fff" stroke-width="6" opacity=".75"/>
@@ -224,7 +229,7 @@ function wordSearch() {
     const [x, y, scale] = SEARCH_OBJECTS[Math.floor(n / 5)][n % 5], size = Math.round(SHOWN / scale);
     parts.push(picture(`View23_Obj${n + 1}`, [x, y], [size, size], at(x, y, wordPicture(word, size)), { hidden: n >= 5 }));
   });
-  return writeSheet('wordsearch.svg', 'The word search: the room to search, the rows\' squares, the letter tile, the solve button and the twenty-five objects at their places.', `${defs}\n ${gradients}`, parts);
+  return writeSheet('wordsearch.svg', 'The word search: the room to search, the rows\' squares, the letter tile, the solve button and the twenty-five objects at their places.', `${defs}\n ${paper}\n ${gradients}`, parts);
 }
 
 // --- the word choice
