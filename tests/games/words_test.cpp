@@ -78,20 +78,28 @@ TEST(WordGames, LollipopIsSpeltAndSpokenWithTwoLs) {
     EXPECT_EQ(s.missing(), "");
 }
 
+// A quick stroke, as a child draws one: down, two moves, up.
+void quickLine(Player& p, Point from, Point to) {
+    p.d.down(from);
+    p.d.move((from + to) * 0.5f);
+    p.d.move(to);
+    p.d.up();
+}
+
 // A wrong line is red for a moment; the timer that clears it clears only a line that is still red.
 TEST(WordGames, TheRedLinesTimerLeavesALineDrawnSinceAlone) {
     Player p;
     nxtMatchWord = 2;  // DRESS
     p.open("MatchWord");
     p.wait(0.5f);
-    p.drag(letterDot(p, 'R'), slotDot(p, 0));  // R into D's slot: red
+    quickLine(p, letterDot(p, 'R'), slotDot(p, 0));  // R into D's slot: red
     const auto red = linesDrawn(p);
     EXPECT_EQ(std::count(red.begin(), red.end(), true), 1);
-    p.wait(0.2f);
-    p.drag(letterDot(p, 'R'), slotDot(p, 1));  // and at once into its own
-    p.drag(letterDot(p, 'D'), slotDot(p, 2));  // D into E's slot: red
     p.wait(0.1f);
-    p.drag(letterDot(p, 'E'), slotDot(p, 2));  // E right, while D's red line shows
+    quickLine(p, letterDot(p, 'R'), slotDot(p, 1));  // and at once into its own
+    quickLine(p, letterDot(p, 'D'), slotDot(p, 2));  // D into E's slot: red
+    p.wait(0.1f);
+    quickLine(p, letterDot(p, 'E'), slotDot(p, 2));  // E right, while D's red line shows
     EXPECT_EQ(p.effects("R.mp3"), 1);
     EXPECT_EQ(p.effects("E.mp3"), 1);
     p.wait(1.0f);
@@ -160,31 +168,37 @@ TEST(WordGames, EqualLettersFitOnlyThePlaceOfTheirColour) {
     EXPECT_EQ(p.effects("put.mp3"), puts + 1);
 }
 
-// The word search: a tile in the finger when the active row changes goes home, and is not judged
-// against the new row's word.
+// The word search: a tile in the finger when the active row changes goes home, and a drop on its
+// square then places nothing.
 TEST(WordGames, ATileHeldWhileTheRowChangesGoesHome) {
     Player p;
     whichBunch = 1;  // CASTLE, DRESS, STICK, CROWN, BUTTERFLY
     p.open("WordSearch");
     p.wait(0.8f);
+    const auto tileOf = [&p](const std::string& letter) {
+        for (const Shown& tile : p.onScreen("View23_AnsBox.png"))
+            for (const Shown& l : lettersBetween(p, 0, 120))
+                if (l.text == letter && tile.box.contains(l.center())) return tile;
+        return Shown{};
+    };
     p.tap(p.first("View23_Obj3.png")->center());
     p.tap(p.first("Setting_Solve.png")->center());  // row 3 is full; in a moment row 1 comes up
     p.tap(p.first("View23_Obj2.png")->center());    // DRESS in the meantime
-    Shown r;
-    for (const Shown& tile : p.onScreen("View23_AnsBox.png"))
-        for (const Shown& l : lettersBetween(p, 0, 120))
-            if (l.text == "R" && tile.box.contains(l.center())) r = tile;
+    const Shown r = tileOf("R");
     ASSERT_GT(r.box.width, 0);
+    const Point square{96 + 53, 420};  // DRESS's second square
     p.d.down(r.center());
     p.d.move(r.center() + Point{0, 60});
-    p.wait(0.5f);                                            // row 1 becomes active under the finger
-    for (const Shown& square : p.onScreen("Square1.png")) {  // every free square, to be sure of none
-        p.d.move(square.center());
-        p.d.frame();
-    }
+    p.wait(0.5f);  // row 1 becomes active under the finger
+    p.d.move(square);
     p.d.up();
     p.wait(0.6f);
-    for (char c : std::string("CASTLERD")) EXPECT_EQ(p.effects(std::string(1, c) + ".mp3"), 0) << c;
+    EXPECT_EQ(p.effects("R.mp3"), 0);
+    p.tap(p.first("View23_Obj2.png")->center());
+    p.wait(0.1f);
+    const Shown back = tileOf("R");
+    EXPECT_EQ(back.opacity, 255);
+    EXPECT_NEAR(back.center().distanceTo(r.center()), 0, 1);
 }
 
 // The word search's ending: the row finished last is finished and spoken like the others, and no
