@@ -121,7 +121,7 @@ function princess() {
     const group = popup.match(/<g id="Pop_Princess"[^>]*>\s*<g transform="[^"]*">([\s\S]*?)\n <\/g>\n<\/g>/)[1];
     princessBody = group.replace('<use href="#popFace"/>', face);
   }
-  return `<g transform="scale(.36) translate(0 -462)" stroke-width="3">${princessBody}</g>`;
+  return `<g transform="scale(.39) translate(0 -462)" stroke-width="3">${princessBody}</g>`;
 }
 
 export const PICTURES = {

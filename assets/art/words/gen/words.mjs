@@ -38,7 +38,7 @@ const COLOURS = [['#ff94c2', '#ee5a9e', '#c2357a'], ['#9fdcff', '#4aa8e0', '#2f7
 const gradients = COLOURS.map(([a, b], i) => `<linearGradient id="place${i + 1}" x2="0" y2="1"><stop stop-color="${a}"/><stop offset="1" stop-color="${b}"/></linearGradient>`).join('\n ');
 
 const letterMotif = (letters, colour) => letters.split('').map((c, i) =>
-  `<text x="${20 + (i % 2) * 60}" y="${44 + Math.floor(i / 2) * 60}" font-family="Andika" font-weight="700" font-size="30" fill="${colour}" opacity=".5">${c}</text>`).join('');
+  `<text x="${20 + (i % 2) * 60}" y="${44 + Math.floor(i / 2) * 60}" font-family="Andika" font-weight="700" font-size="30" fill="${colour}" opacity=".38">${c}</text>`).join('');
 
 /** A rounded card: a soft shadow, a fill and a 3-point outline of a darker shade. */
 const card = (w, h, fill, stroke, rx = 28) => `<rect x="${-w / 2 + 3}" y="${-h / 2 + 8}" width="${w - 6}" height="${h - 8}" rx="${rx}" fill="#3a2a4a" opacity=".16"/>
@@ -81,9 +81,10 @@ function matchWord() {
   for (let L = 3; L <= 9; L++) {
     const cols = MATCH_COLUMNS[L], cx = MATCH_BOX_X[L], w = cols[L - 1] - cols[0] + 84, h = 176;
     let places = '';
-    // design y 90 (the letters) is local y 1, and y 161 (the dots) local -70
-    for (const x of cols) places += `<rect x="${r(x - cx - 23)}" y="-34" width="46" height="70" rx="12" fill="#fff" stroke="#e8c7f7" stroke-width="3"/>
-   <path d="M${r(x - cx - 16)} 28h32" stroke="#a97be6" stroke-width="4"/>`;
+    // the letters stand at design y 90, local y 1, and their glyphs sit low in their line: the
+    // places are drawn about the glyphs; the dots stand at design y 161, local -70
+    for (const x of cols) places += `<rect x="${r(x - cx - 23)}" y="-24" width="46" height="70" rx="12" fill="#fff" stroke="#e8c7f7" stroke-width="3"/>
+   <path d="M${r(x - cx - 16)} 39h32" stroke="#a97be6" stroke-width="4"/>`;
     const art = `${card(w, h, 'url(#lilac)', '#7c4cc0', 30)}
   <rect x="${-w / 2 + 12}" y="${-h / 2 + 12}" width="${w - 24}" height="${h - 32}" rx="22" fill="#f6efff" stroke="#c9a5f5" stroke-width="2"/>
   ${places}`;
@@ -174,7 +175,7 @@ function wordBox() {
     const [cx, cy] = BOX_AT[L];
     const slots = BOX_SLOTS[L].map((s) => (Array.isArray(s) ? s : [s, 62]));
     const xs = slots.map((s) => s[0]);
-    const left = Math.min(...xs) - 50, right = Math.max(...xs) + 50, w = 2 * Math.max(cx - left, right - cx), h = 112;
+    const left = Math.min(...xs) - 46, right = Math.max(...xs) + 46, w = 2 * Math.max(cx - left, right - cx), h = 112;
     let places = '';
     for (const [x, y] of slots) places += `<rect x="${r(x - cx - 40)}" y="${r(cy - y - 40)}" width="80" height="80" rx="18" fill="#fff" stroke="#f3a6c8" stroke-width="3" stroke-dasharray="8 6"/>`;
     const band = `<g transform="translate(${r((left + right) / 2 - cx)} 0)">${card(right - left + 12, h, 'url(#rose)', '#c2357a', 30)}</g>`;
