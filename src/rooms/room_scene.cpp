@@ -59,10 +59,7 @@ void RoomScene::bob(Sprite& marker, Point at) {
 }
 
 Task& RoomScene::addTask(Point home, Hand firstHint) {
-    Task& t = tasks_.emplace_back();
-    t.number = static_cast<int>(tasks_.size());
-    t.marker = &put("RC_Hint.png", home);
-    bob(*t.marker, {home.x * sx, home.y * sy});
+    Task& t = addRoomTask(home);
     t.firstHint = firstHint;
     t.popup = &make<Layer>(10);
     t.popup->setScale(0);
@@ -72,10 +69,21 @@ Task& RoomScene::addTask(Point home, Hand firstHint) {
     return t;
 }
 
+Task& RoomScene::addRoomTask(Point home) {
+    Task& t = tasks_.emplace_back();
+    t.number = static_cast<int>(tasks_.size());
+    t.marker = &put("RC_Hint.png", home);
+    bob(*t.marker, {home.x * sx, home.y * sy});
+    return t;
+}
+
 void RoomScene::opensTask(Sprite& object, int taskNumber) { openers_.emplace_back(&object, taskNumber); }
 
 void RoomScene::buildTail(const char* backgroundX) {
-    for (Task& t : tasks_) snapshot(*t.popup, startStates_.emplace_back());
+    for (Task& t : tasks_) {
+        auto& start = startStates_.emplace_back();
+        if (t.popup != nullptr) snapshot(*t.popup, start);
+    }
     if (isNotchedScreen()) {
         setScale(thisScaleX, thisScaleY);
         background->setImage(backgroundX);
@@ -104,7 +112,10 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     } else if (Task* open = shownPopup()) {
         currentTask = open->number;
         const bool matched = open->touchBegan && open->touchBegan(p);
-        if ((!matched || open->closeAlwaysTested) && open->closeButton->boundingBox().contains(p))
+        const bool waits = open->closeWaitsForIdle || style_.closeNeedsIdle;
+        const bool closeIdle = !waits || open->closeButton->runningActions() == 0;
+        if ((!matched || open->closeAlwaysTested) && closeIdle &&
+            open->closeButton->boundingBox().contains(p))
             closePopup(*open);
     } else {
         roomViewTouch(p);
@@ -112,13 +123,15 @@ void RoomScene::onTouchBegan(const Touch& touch) {
 }
 
 // One touch opens one popup: the markers first, then the objects in the room's order.
-void RoomScene::roomViewTouch(Point p) {
+bool RoomScene::roomViewTouch(Point p) {
+    bool opened = false;
     const auto markers = [&] {
         for (Task& t : tasks_) {
-            if (!t.finishing && t.marker->scale() != 0 && t.marker->boundingBox().contains(p)) {
+            if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 &&
+                t.marker->boundingBox().contains(p)) {
                 currentTask = t.number;
                 openPopup();
-                return true;
+                return opened = true;
             }
         }
         return false;
@@ -131,7 +144,7 @@ void RoomScene::roomViewTouch(Point p) {
             audio().playEffect("tapButton.mp3");
             currentTask = number;
             openPopup();
-            return true;
+            return opened = true;
         }
         return false;
     };
@@ -146,6 +159,7 @@ void RoomScene::roomViewTouch(Point p) {
             objects();
             break;
     }
+    return opened;
 }
 
 void RoomScene::onTouchMoved(const Touch& touch) {
@@ -156,7 +170,11 @@ void RoomScene::onTouchMoved(const Touch& touch) {
         return;
     }
     if (dragged != nullptr) dragged->setPosition(p);
-    if (openTask().touchMoved) openTask().touchMoved(p);
+    if (Task* open = shownPopup()) {
+        if (open->touchMoved) open->touchMoved(p);
+    } else {
+        roomViewMoved(p);
+    }
 }
 
 void RoomScene::onTouchEnded(const Touch&) {
@@ -166,13 +184,15 @@ void RoomScene::onTouchEnded(const Touch&) {
         resetSnd();
         if (style_.busyAfterDrag) background->run(delay(0.5));
         if (!allTasksDone) {
-            if (dragged != nullptr) dragged->run(moveTo(kReturnSeconds, dragOrigin));
+            if (dragged != nullptr) sendBack(*dragged);
         } else {
             releaseTool();
         }
     }
     afterTouchEnded();
 }
+
+void RoomScene::sendBack(Sprite& piece) { piece.run(moveTo(kReturnSeconds, dragOrigin)); }
 
 void RoomScene::endDrag() {
     if (!isDragging) return;
@@ -262,6 +282,8 @@ void RoomScene::accept(Sprite& piece) {
     isDragging = false;
     if (!wasAccepted(piece)) accepted_.push_back(&piece);
 }
+
+void RoomScene::rearm(const Sprite& piece) { std::erase(accepted_, &piece); }
 
 bool RoomScene::wasAccepted(const Sprite& piece) const {
     return std::find(accepted_.begin(), accepted_.end(), &piece) != accepted_.end();

@@ -40,7 +40,7 @@ constexpr Hand pressHint(stage::Point at, float delay = 0.5f) { return {Hand::Ki
 struct Task {
     int number = 0;
     stage::Sprite* marker = nullptr;
-    stage::Layer* popup = nullptr;
+    stage::Layer* popup = nullptr;  // none for a task done in the room itself
     stage::Sprite* closeButton = nullptr;
     Hand firstHint;
     // The popup's picks and taps; true when one matched, so the close button is not tested.
@@ -50,10 +50,11 @@ struct Task {
     // Counters and whatever the build-time snapshot of the popup's sprites does not hold.
     std::function<void()> reset;
     bool closeAlwaysTested = false;
-    bool finishing = false;  // from its last step on, nothing reopens it
-    bool shown = false;      // opened and not closed: only then may its steps show a hint
+    bool closeWaitsForIdle = false;  // a close button still pulsing takes no second tap
+    bool finishing = false;          // from its last step on, nothing reopens it
+    bool shown = false;              // opened and not closed: only then may its steps show a hint
 
-    bool isOpen() const { return popup->scale() == 1.0f; }
+    bool isOpen() const { return popup != nullptr && popup->scale() == 1.0f; }
 };
 
 // How a room runs its shared mechanics; each room states its own.
@@ -89,6 +90,10 @@ public:
     // Takes the piece from the finger for good.
     void accept(stage::Sprite& piece);
     bool wasAccepted(const stage::Sprite& piece) const;
+    // A piece that its step sets up afresh (outside any popup) may be picked once more.
+    void rearm(const stage::Sprite& piece);
+    // Picks that wait for the background: false during the step after a drag.
+    bool backgroundFree() const { return background->runningActions() == 0; }
     // The popup shrinks after `delay`, the repair shows in the room, the marker goes to 0.
     void completeTask(Task& t, float delay, std::function<void()> repair);
     // A hint for the open popup's next step; the hand is hidden first, and a closed popup shows none.
@@ -113,10 +118,10 @@ protected:
     void buildHead(const char* background, RoomStyle style = {});
     // On a notched screen this dirt is stretched with the wide background and lowered 50 points.
     void stretchOnNotch(stage::Sprite& floorDirt) { notchedFloorDirt_ = &floorDirt; }
-    // Picks that wait for the background: false during the step after a drag.
-    bool backgroundFree() const { return background->runningActions() == 0; }
     // A task: its bobbing marker and its popup with the shared frame.
     Task& addTask(stage::Point markerHome, Hand firstHint);
+    // A task done in the room itself: a marker, and no popup. Its marker opens nothing.
+    Task& addRoomTask(stage::Point markerHome);
     // A room object that opens a task; tested in the order given.
     void opensTask(stage::Sprite& object, int task);
     void buildTail(const char* backgroundX);
@@ -130,8 +135,14 @@ protected:
     // What the room does at every touch end that the overlay does not hold off.
     virtual void afterTouchEnded() {}
     // A touch with no popup open: one touch opens one popup, the markers first, then the objects in
-    // the room's order. A room with more in its view extends this.
-    virtual void roomViewTouch(stage::Point p);
+    // the room's order (or the other way round, as the room's style says); true when it opened one.
+    // A room with more in its view extends this.
+    virtual bool roomViewTouch(stage::Point p);
+    // A move of a drag that no open popup owns: the room's own drags.
+    virtual void roomViewMoved(stage::Point p) { (void)p; }
+    // A piece let go where nothing took it, before all tasks are done: it goes back to where it was
+    // picked.
+    virtual void sendBack(stage::Sprite& piece);
 
     // --- tool sounds: one at a time
     void playGuardedSound(const char* file, float seconds);

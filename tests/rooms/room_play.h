@@ -32,8 +32,19 @@ inline void startRoom(Driver& d, const std::string& room) {
 inline int markersLeft(const Driver& d) { return static_cast<int>(shownAll(d, "RC_Hint.png").size()); }
 
 // Opens each marked task in turn and follows the hand until the task is done.
+// A popup left open (by rough play) is closed first, as a child would close it to choose another.
+inline void closeOpenPopup(Driver& d) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto close = shown(d, "RC_Close.png");
+        if (!close) return;
+        d.tap(close->center());
+        d.wait(1.0);
+    }
+}
+
 inline void repairEverything(Driver& d, int tasks) {
     for (int done = 0; done < tasks; ++done) {
+        closeOpenPopup(d);
         const int before = markersLeft(d);
         ASSERT_GT(before, 0);
         d.tap(shown(d, "RC_Hint.png")->center() + stage::Point{0, 10});
@@ -50,5 +61,9 @@ inline void repairEverything(Driver& d, int tasks) {
 
 // The bedroom's cleaning and tidy-up, by touches.
 void finishBedroom(Driver& d);
+
+// The castle outside: its repairs, some steps of which show no hand, and its clearing and cleaning.
+void repairCastle(Driver& d);
+void finishCastle(Driver& d);
 
 }  // namespace rooms_test

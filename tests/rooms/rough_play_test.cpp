@@ -1,8 +1,11 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "bathroom_play.h"
+#include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -11,8 +14,11 @@ using namespace rooms_test;
 struct RoughRoom {
     const char* scene;
     int tasks;
+    void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
 };
+
+void repairWhatIsMarked(Driver& d) { repairEverything(d, markersLeft(d)); }
 
 // Random touches, most of them on things the child can see, none on the way out (the back button).
 void playRoughly(Driver& d, std::uint64_t seed, int actions) {
@@ -62,18 +68,20 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, finishBedroom},
+    {"RoomClean", 9, repairWhatIsMarked, finishBedroom}, {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},  {"Bathroom", 6, repairBathroom, finishBathroom},
+    {"PrincessCastle", 8, repairCastle, finishCastle},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
     for (const RoughRoom& room : kRooms) {
-        for (std::uint64_t seed : {7u, 42u}) {
+        for (std::uint64_t seed : {7u, 14u, 15u, 42u}) {  // 14 and 15 once left a popup open
             Driver d({.seed = seed});
             driver::Journal j;
             startRoom(d, room.scene);
             playRoughly(d, seed, 120);
             ASSERT_EQ(d.scene(), room.scene);
-            repairEverything(d, markersLeft(d));
+            room.repair(d);
             room.finish(d);
             d.wait(1.2);
             EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
