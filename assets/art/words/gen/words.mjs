@@ -272,9 +272,11 @@ function voices() {
     '# Titles, spoken on a first visit from the pack page'];
   for (const [file, text] of TITLES) rows.push(`${file}\t0.9\t${text}\t`);
   rows.push('# Every word of the games, spoken when it is shown and when it is spelt');
-  for (const w of all) rows.push(`${w}.mp3\t0.8\t${spoken(w)}\tcut`);
+  // a cut line keeps only its last word, so a word said as two is said whole
+  const mode = (w) => (spoken(w).includes(' ') ? '' : 'cut');
+  for (const w of all) rows.push(`${w}.mp3\t0.8\t${spoken(w)}\t${mode(w)}`);
   rows.push('# The word choice speaks each right word from its own file');
-  LISTS.kChoiceWords.forEach((w, i) => rows.push(`FindWord_Snd${i + 1}.mp3\t0.8\t${spoken(w)}\tcut`));
+  LISTS.kChoiceWords.forEach((w, i) => rows.push(`FindWord_Snd${i + 1}.mp3\t0.8\t${spoken(w)}\t${mode(w)}`));
   const out = path.join(repo, 'assets/sound/voices-words.tsv');
   fs.writeFileSync(out, rows.join('\n') + '\n');
   return out;
