@@ -142,6 +142,21 @@ TEST(WordGames, ANarrowLetterIsTakenByAFingerBesideIt) {
     EXPECT_EQ(lettersBetween(p, 0, 120)[2].opacity, 255);
 }
 
+// The letter board's skip passes a word, and from the last word comes back to the first.
+TEST(WordGames, TheSkipPassesAWordAndTheLastLeadsToTheFirst) {
+    Player p;
+    whichWordBox = 20;
+    p.open("WordBox");
+    p.wait(0.5f);
+    ASSERT_TRUE(p.first("View19_Obj20.png"));
+    for (const char* next : {"View19_Obj21.png", "View19_Obj1.png"}) {
+        p.tap(p.first("Setting_Skip.png")->center());
+        p.wait(1.0f);
+        EXPECT_TRUE(p.first(next)) << next;
+    }
+    EXPECT_FALSE(p.ended());
+}
+
 // Word and colour: the two S of DRESS are pieces of their own colour and fit only their own places.
 TEST(WordGames, EqualLettersFitOnlyThePlaceOfTheirColour) {
     Player p;
