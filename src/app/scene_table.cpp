@@ -10,6 +10,11 @@
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/shapes.h"
+#include "games/words/find_word.h"
+#include "games/words/match_word.h"
+#include "games/words/word_box.h"
+#include "games/words/word_jumble.h"
+#include "games/words/word_search.h"
 #include "menus/exit_popup_view.h"
 #include "menus/in_house_ads.h"
 #include "menus/level_screen.h"
@@ -52,6 +57,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"FindDifference", &FindDifference::createScene, 0, 4},
     {"FindShadow", &FindShadow::createScene, 0, 5},
     {"Counting", &Counting::createScene, 0, 8},
+    {"WordJumble", &WordJumble::createScene, 0, 9},
+    {"FindWord", &FindWord::createScene, 0, 11},
+    {"WordBox", &WordBox::createScene, 0, 19},
+    {"MatchWord", &MatchWord::createScene, 0, 20},
+    {"WordSearch", &WordSearch::createScene, 0, 23},
 });
 
 template <class Pred>
