@@ -13,6 +13,7 @@
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/drawing_room.h"
 #include "rooms/kitchen.h"
 #include "rooms/room_clean.h"
 
@@ -26,6 +27,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
+    {"DrawingRoom", &DrawingRoom::createScene, 5},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},
