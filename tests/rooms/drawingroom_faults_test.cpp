@@ -1,0 +1,3 @@
+// The faults mended in the living room's steps.
+#include "app/globals.h"
+#include "drawingroom_play.h"
