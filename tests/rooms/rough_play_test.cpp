@@ -1,6 +1,7 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "drawingroom_play.h"
 #include "kitchen_play.h"
 #include "room_play.h"
 #include "stage/random.h"
@@ -68,6 +69,7 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
     {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"DrawingRoom", 7, repairLivingRoom, finishLivingRoom},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
