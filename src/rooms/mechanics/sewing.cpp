@@ -49,13 +49,15 @@ void Sewing::sew(std::size_t i) {
     parts_.tears[i]->run(progressFromTo(2, 100, 0));
     if (parts_.stitchSounds) parts_.stitchSounds();
 
-    const auto open = std::find(sewn_.begin(), sewn_.end(), false);
-    if (open == sewn_.end()) {
+    const bool highest = look_.nextTear == SewingLook::NextTear::Highest;
+    const auto open = highest ? sewn_.rend() - std::find(sewn_.rbegin(), sewn_.rend(), false) - 1
+                              : std::find(sewn_.begin(), sewn_.end(), false) - sewn_.begin();
+    if (open < 0 || open >= static_cast<std::ptrdiff_t>(sewn_.size())) {
         room_.accept(needle);
         needle.run(seq(delay(2), fadeOut(0.2)));
         room_.completeTask(task_, look_.finishDelay, parts_.repair);
     } else {
-        room_.popupHint(look_.seams[static_cast<std::size_t>(open - sewn_.begin())].hint);
+        room_.popupHint(look_.seams[static_cast<std::size_t>(open)].hint);
     }
 }
 

@@ -31,6 +31,8 @@ struct SewingLook {
     bool sewsWithProbe = false;
     stage::Point probeOffset;
     float finishDelay = 2.5f;  // from the drop that sews the last tear to the popup's shrink
+    // Which open tear the hand shows next.
+    enum class NextTear { Lowest, Highest } nextTear = NextTear::Lowest;
 };
 
 struct SewingParts {
