@@ -36,9 +36,15 @@ constexpr PiecePlace kPhotos[] = {
 };
 // A new pane of glass into each hole; the hand then shows the other one.
 constexpr PiecePlace kPanes[] = {
-    {"DR_Popup7CrackWindow1.png", {354, 377}, "DR_Popup7RepairWindow1.png", {590, 189},
+    {"DR_Popup7CrackWindow1.png",
+     {354, 377},
+     "DR_Popup7RepairWindow1.png",
+     {590, 189},
      dragHint({752, 177}, {477, 290})},
-    {"DR_Popup7CrackWindow2.png", {457, 302}, "DR_Popup7RepairWindow2.png", {732, 190},
+    {"DR_Popup7CrackWindow2.png",
+     {457, 302},
+     "DR_Popup7RepairWindow2.png",
+     {732, 190},
      dragHint({617, 166}, {371, 365})},
 };
 
@@ -95,10 +101,11 @@ bool DrawingRoom::init() {
 }
 
 void DrawingRoom::buildRoomView() {
-    constexpr std::array<Point, 6> dirtAt = {{{517, 136}, {373, 215}, {793, 54}, {748, 190}, {951, 209}, {543, 104}}};
+    constexpr std::array<Point, 6> dirtAt = {
+        {{517, 136}, {373, 215}, {793, 54}, {748, 190}, {951, 209}, {543, 104}}};
     for (int k = 1; k <= 6; ++k)
-        floorDirts[static_cast<std::size_t>(k)] =
-            &put(fmt::format("DR_FloorDirt{}.png", k), dirtAt[static_cast<std::size_t>(k - 1)], k == 6 ? 1 : 0);
+        floorDirts[static_cast<std::size_t>(k)] = &put(
+            fmt::format("DR_FloorDirt{}.png", k), dirtAt[static_cast<std::size_t>(k - 1)], k == 6 ? 1 : 0);
     wallFrames = &put("DR_Frames1.png", {842, 550});
     put("DR_Carpet.png", {540, 99});
     teaTable = &put("DR_BGTipoi.png", {527, 128}, 1);
@@ -136,7 +143,11 @@ void DrawingRoom::buildFramesTask(Task& t) {
     for (std::size_t k = 0; k < kFrameAt.size(); ++k)
         put(*t.popup, fmt::format("DR_Popup1_Frame{}.png", k + 1), kFrameAt[k]);
     fitPieces(*this, t,
-              {.whole = nullptr, .wholeAt = {}, .places = kPhotos, .glideSeconds = 0.3f, .topmostPicked = true,
+              {.whole = nullptr,
+               .wholeAt = {},
+               .places = kPhotos,
+               .glideSeconds = 0.3f,
+               .topmostPicked = true,
                .finishDelay = 0.2f},
               [this] { wallFrames->setImage("DR_Frames2.png"); });
 }
@@ -183,7 +194,8 @@ void DrawingRoom::buildCarpetTask(Task& t) {
                patch.opacity() == state::used && pick(tube, 2);
     };
     t.touchMoved = [this, &t, &hole, &patch, &glue, &tube](Point) {
-        if (draggedSprite() == &patch && hole.isVisible() && patch.boundingBox().intersects(hole.boundingBox())) {
+        if (draggedSprite() == &patch && hole.isVisible() &&
+            patch.boundingBox().intersects(hole.boundingBox())) {
             accept(patch);
             audio().playEffect("put.mp3");
             patch.setOpacity(state::used);
@@ -196,7 +208,8 @@ void DrawingRoom::buildCarpetTask(Task& t) {
             accept(tube);
             tube.setImage("DR_GlueUse1.png");
             std::vector<Action> round = {delay(0.2)};
-            for (const NeedleStep& step : kGluePath) round.push_back(moveTo(step.seconds, scaledPoint(step.to)));
+            for (const NeedleStep& step : kGluePath)
+                round.push_back(moveTo(step.seconds, scaledPoint(step.to)));
             tube.run(sequence(std::move(round)));
             const auto squeeze = [] { audio().playEffect("glue.mp3"); };
             background->run(seq(delay(0.2), call(squeeze), delay(1), call(squeeze), delay(1)));
@@ -213,8 +226,13 @@ void DrawingRoom::buildCarpetTask(Task& t) {
 // --- popup 7: two new panes of glass into the cracked window
 void DrawingRoom::buildWindowTask(Task& t) {
     fitPieces(*this, t,
-              {.whole = "DR_Popup7Window.png", .wholeAt = {409, 388}, .places = kPanes,
-               .placedSound = "window glass.mp3", .glideSeconds = 0.2f, .soundOnDrop = true,
-               .topmostPicked = true, .finishDelay = 0.3f},
+              {.whole = "DR_Popup7Window.png",
+               .wholeAt = {409, 388},
+               .places = kPanes,
+               .placedSound = "window glass.mp3",
+               .glideSeconds = 0.2f,
+               .soundOnDrop = true,
+               .topmostPicked = true,
+               .finishDelay = 0.3f},
               [this] { window->setImage("DR_Window2.png"); });
 }

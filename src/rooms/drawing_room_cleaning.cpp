@@ -15,7 +15,8 @@ enum Item { kCloth = 1, kVacuum, kRubbish };
 constexpr std::array<Point, 6> kFloorDirtAt = {
     {{517, 136}, {373, 215}, {793, 54}, {748, 190}, {951, 209}, {543, 104}}};
 constexpr std::array<Point, 3> kDustAt = {{{503, 609}, {501, 329}, {120, 255}}};
-constexpr std::array<Point, 6> kTidyMarkerAt = {{{290, 89}, {246, 275}, {338, 240}, {624, 215}, {919, 105}, {861, 222}}};
+constexpr std::array<Point, 6> kTidyMarkerAt = {
+    {{290, 89}, {246, 275}, {338, 240}, {624, 215}, {919, 105}, {861, 222}}};
 constexpr int kTidyTaps = 6;
 
 // Each rub takes one step off a patch; a patch found at the limit or below is clean.
@@ -85,9 +86,18 @@ bool DrawingRoom::tidyTap(Point p) {
         s.run(spawn({moveTo(0.3, scaledPoint(to)), rotateTo(0.5, 0)}));
     };
     const std::array<Tidy, kTidyTaps> tidies = {{
-        {lampParts[2], [&] { turnUp(*lampParts[2], {53, 426}); }},
-        {shelfItems[2], [&] { shelfItems[2]->run(moveTo(0.3, scaledPoint({65, 519}))); }},
-        {shelfItems[3], [&] { shelfItems[3]->run(moveTo(0.3, scaledPoint({255, 520}))); }},
+        {lampParts[2],
+         [&] {
+             turnUp(*lampParts[2], {53, 426});
+         }},
+        {shelfItems[2],
+         [&] {
+             shelfItems[2]->run(moveTo(0.3, scaledPoint({65, 519})));
+         }},
+        {shelfItems[3],
+         [&] {
+             shelfItems[3]->run(moveTo(0.3, scaledPoint({255, 520})));
+         }},
         {potParts[2],
          [&] {
              potParts[2]->setVisible(false);

@@ -161,9 +161,11 @@ void DrawingRoom::buildPillowTask(Task& t) {
                     .needle = &needle,
                     .tears = {&tear},
                     .stitches = {&stitch},
-                    .threadChosen = [&pillow, &tear, &needle] {
-                        for (Sprite* s : {&pillow, static_cast<Sprite*>(&tear), &needle}) s->setVisible(true);
-                    },
+                    .threadChosen =
+                        [&pillow, &tear, &needle] {
+                            for (Sprite* s : {&pillow, static_cast<Sprite*>(&tear), &needle})
+                                s->setVisible(true);
+                        },
                     .stitchSounds = [this] { stitchSounds(); },
                     .repair = [this] { tornPillow->setVisible(false); }});
     t.touchBegan = [this](Point p) { return pillowSewing->touchBegan(p); };
@@ -213,16 +215,21 @@ void DrawingRoom::buildSofaTask(Task& t) {
                     .tears = tears,
                     .stitches = stitches,
                     .probe = probe,
-                    .threadChosen = [&view, &needle] {
-                        view.setScale(1);
-                        needle.setVisible(true);
-                    },
+                    .threadChosen =
+                        [&view, &needle] {
+                            view.setScale(1);
+                            needle.setVisible(true);
+                        },
                     .stitchSounds = [this] { stitchSounds(); },
-                    .seamSewn = [this](int seam) { if (seam == 4) sofaHandle->setVisible(false); },
-                    .repair = [this] {
-                        bigSofa->setImage("DR_BigSofa.png");
-                        for (int i : {1, 2}) sofaSprings[static_cast<std::size_t>(i)]->setScale(0);
-                    }});
+                    .seamSewn =
+                        [this](int seam) {
+                            if (seam == 4) sofaHandle->setVisible(false);
+                        },
+                    .repair =
+                        [this] {
+                            bigSofa->setImage("DR_BigSofa.png");
+                            for (int i : {1, 2}) sofaSprings[static_cast<std::size_t>(i)]->setScale(0);
+                        }});
     t.touchBegan = [this, springs](Point p) {
         const bool spring = springs->pick(*this, p);
         return sofaSewing->touchBegan(p) || spring;
@@ -244,8 +251,8 @@ void DrawingRoom::buildChairTask(Task& t) {
     constexpr std::array<Point, 3> stitchAt = {{{505, 302}, {614, 335}, {562, 314}}};
     std::vector<ProgressBar*> tears, stitches;
     for (std::size_t k = 0; k < 3; ++k) {
-        tears.push_back(
-            &putBar(view, fmt::format("DR_Popup4_Tear{}.png", k + 1), tearAt[k], kFromRight, kHorizontal, 100));
+        tears.push_back(&putBar(view, fmt::format("DR_Popup4_Tear{}.png", k + 1), tearAt[k], kFromRight,
+                                kHorizontal, 100));
         stitches.push_back(&putBar(view, fmt::format("DR_Popup4_Stitch{}.png", k + 1), stitchAt[k], kFromLeft,
                                    kHorizontal, 0));
     }
@@ -265,19 +272,20 @@ void DrawingRoom::buildChairTask(Task& t) {
     springs->trayItselfTakes = true;
     springs->threadHint = pressHint({718, 245}, 1);
 
-    chairSewing = std::make_unique<Sewing>(*this, t, kChair,
-                                           SewingParts{.threads = threads,
-                                                       .needle = &needle,
-                                                       .tears = tears,
-                                                       .stitches = stitches,
-                                                       .probe = probe,
-                                                       .threadChosen =
-                                                           [&view, &needle] {
-                                                               view.setScale(1);
-                                                               needle.setVisible(true);
-                                                           },
-                                                       .stitchSounds = [this] { stitchSounds(); },
-                                                       .repair = [this] { armchair->setImage("DR_BGSofa2.png"); }});
+    chairSewing =
+        std::make_unique<Sewing>(*this, t, kChair,
+                                 SewingParts{.threads = threads,
+                                             .needle = &needle,
+                                             .tears = tears,
+                                             .stitches = stitches,
+                                             .probe = probe,
+                                             .threadChosen =
+                                                 [&view, &needle] {
+                                                     view.setScale(1);
+                                                     needle.setVisible(true);
+                                                 },
+                                             .stitchSounds = [this] { stitchSounds(); },
+                                             .repair = [this] { armchair->setImage("DR_BGSofa2.png"); }});
     t.touchBegan = [this, springs](Point p) {
         const bool spring = springs->pick(*this, p);
         return chairSewing->touchBegan(p) || spring;

@@ -69,14 +69,18 @@ void RoomClean::buildPillowTask(Task& t) {
                     .needle = &needle,
                     .tears = {&tear},
                     .stitches = {&stitch},
-                    .threadChosen = [&cushion, &tear, &needle] {
-                        for (Sprite* s : {&cushion, static_cast<Sprite*>(&tear), &needle}) s->setVisible(true);
-                    },
+                    .threadChosen =
+                        [&cushion, &tear, &needle] {
+                            for (Sprite* s : {&cushion, static_cast<Sprite*>(&tear), &needle})
+                                s->setVisible(true);
+                        },
                     .stitchSounds = [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 4); },
-                    .repair = [this] {
-                        for (int i : {1, 2}) tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
-                        pillow[2]->setVisible(true);
-                    }});
+                    .repair =
+                        [this] {
+                            for (int i : {1, 2})
+                                tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
+                            pillow[2]->setVisible(true);
+                        }});
     t.touchBegan = [this](Point p) { return pillowSewing->touchBegan(p); };
     t.touchMoved = [this](Point p) { pillowSewing->touchMoved(p); };
     t.reset = [this] { pillowSewing->reset(); };
@@ -90,8 +94,8 @@ void RoomClean::buildSheetTask(Task& t) {
     std::vector<ProgressBar*> stitches, tears;
     const std::array<Point, 2> stitchAt = {{{628, 378}, {400, 294}}}, tearAt = {{{633, 380}, {393, 298}}};
     for (std::size_t i = 0; i < 2; ++i) {
-        stitches.push_back(&putBar(popup, fmt::format("RC_PopupBedStitch{}.png", i + 1), stitchAt[i], kDownFromTop,
-                                   kVertical, 0, 2));
+        stitches.push_back(&putBar(popup, fmt::format("RC_PopupBedStitch{}.png", i + 1), stitchAt[i],
+                                   kDownFromTop, kVertical, 0, 2));
         tears.push_back(&putBar(popup, fmt::format("RC_PopupBedTear{}.png", i + 1), tearAt[i], kUpFromBottom,
                                 kVertical, 100));
     }
@@ -106,11 +110,12 @@ void RoomClean::buildSheetTask(Task& t) {
                     .needle = &needle,
                     .tears = tears,
                     .stitches = stitches,
-                    .threadChosen = [&sheet, &needle, tears] {
-                        sheet.setVisible(true);
-                        needle.setVisible(true);
-                        for (ProgressBar* tear : tears) tear->setVisible(true);
-                    },
+                    .threadChosen =
+                        [&sheet, &needle, tears] {
+                            sheet.setVisible(true);
+                            needle.setVisible(true);
+                            for (ProgressBar* tear : tears) tear->setVisible(true);
+                        },
                     .stitchSounds = [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 3); },
                     .repair = [this] { tornBedSheet->setVisible(false); }});
     t.touchBegan = [this](Point p) { return sheetSewing->touchBegan(p); };

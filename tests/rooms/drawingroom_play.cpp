@@ -46,7 +46,8 @@ void repairLivingRoomTask(Driver& d, int task) {
     d.wait(0.6);
     followHand(d, 12);
     if (task == 1) framePhotos(d);
-    for (int i = 0; i < 8 && markersLeft(d) == before; ++i) d.wait(0.5);  // the popup shrinks, the repair shows
+    for (int i = 0; i < 8 && markersLeft(d) == before; ++i)
+        d.wait(0.5);  // the popup shrinks, the repair shows
     d.wait(0.5);
 }
 
@@ -60,8 +61,8 @@ void repairLivingRoom(Driver& d) {
 
 void finishLivingRoom(Driver& d) {
     d.wait(1.0);  // the tidy-up markers show
-    for (const char* thing : {"DR_Lamp2.png", "DR_BookshelfObj2.png", "DR_BookshelfObj3.png", "DR_PotObj2.png",
-                              "DR_BG_TabelLeg.png", "DR_Crown.png"}) {
+    for (const char* thing : {"DR_Lamp2.png", "DR_BookshelfObj2.png", "DR_BookshelfObj3.png",
+                              "DR_PotObj2.png", "DR_BG_TabelLeg.png", "DR_Crown.png"}) {
         if (const auto t = shown(d, thing)) d.tap(t->center());
         d.wait(0.4);
     }
