@@ -111,4 +111,20 @@ TEST_F(LivingRoomFault, AChairSpringOverTheTrayIsTakenOnce) {
     EXPECT_EQ(shownAll(d, "DR_Popup4Spring1.png").size(), 1u) << "on the tray";
 }
 
+// A needle brought where two chair rips meet sews one of them: it has one stitch path to run.
+TEST_F(LivingRoomFault, OneNeedleDropSewsOneTear) {
+    open(4);
+    springsAndThread();
+    const Shown needle = find("DR_Popup3Needle.png");
+    const stage::Rect first = find("DR_Popup4_Tear1.png").box, third = find("DR_Popup4_Tear3.png").box;
+    const stage::Point both{(std::max(first.x, third.x) + std::min(first.right(), third.right())) / 2,
+                            (std::max(first.y, third.y) + std::min(first.top(), third.top())) / 2};
+    d.down(needle.center());
+    d.move(both - kNeedlePoint);
+    d.up();
+    d.wait(2.6);
+    EXPECT_TRUE(sewn("DR_Popup4_Stitch1.png"));
+    EXPECT_FALSE(sewn("DR_Popup4_Stitch3.png")) << "the other rip waits for its own drop";
+}
+
 }  // namespace
