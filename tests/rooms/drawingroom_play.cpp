@@ -52,10 +52,7 @@ void repairLivingRoomTask(Driver& d, int task) {
 }
 
 void repairLivingRoom(Driver& d) {
-    if (const auto close = shown(d, "RC_Close.png")) {
-        d.tap(close->center());
-        d.wait(0.8);
-    }
+    closeOpenPopup(d);
     for (int task = 1; task <= 7; ++task) repairLivingRoomTask(d, task);
 }
 

@@ -14,14 +14,7 @@ TEST(LivingRoom, PlaysFromItsMapIconToThePanelAndBackToTheMapInAnyOrder) {
         Driver d;
         driver::Journal j;
         if (fromTheMap) {
-            d.open("LevelScreen");
-            d.wait(0.5);
-            d.tap(shown(d, "LS_Lvl5.png")->center());
-            d.wait(1.5);
-            ASSERT_EQ(d.scene(), "DrawingRoom");
-            d.wait(3.0);
-            d.tap(shown(d, "Popup_Go.png")->center());
-            d.wait(2.7);
+            startFromMap(d, 5, "DrawingRoom");
             fromTheMap = false;
         } else {
             startRoom(d, "DrawingRoom");
@@ -33,15 +26,7 @@ TEST(LivingRoom, PlaysFromItsMapIconToThePanelAndBackToTheMapInAnyOrder) {
             ASSERT_EQ(markersLeft(d), before == 1 ? 6 : before - 1) << "task " << task;
         }
         finishLivingRoom(d);
-        d.wait(1.2);
-        EXPECT_TRUE(islevecomplete);
-        const auto panelButton = shown(d, "Setting_3.png");
-        ASSERT_TRUE(panelButton);
-        d.tap(panelButton->center());
-        d.frame();
-        EXPECT_EQ(d.scene(), "StartScreen");
-        d.wait(4.2);
-        EXPECT_EQ(d.scene(), "LevelScreen");
+        leaveThroughThePanel(d);
         j.take(d);
         EXPECT_EQ(j.missing(), "");
     }
