@@ -9,13 +9,13 @@ using namespace rooms;
 
 namespace {
 
-struct TaskSpec {
+struct TaskStart {
     Point marker;
     Hand firstHint;
 };
 
 // Tasks in their numbers: the marker over each broken thing and the hand that the popup opens with.
-constexpr std::array<TaskSpec, 7> kTasks = {{
+constexpr std::array<TaskStart, 7> kTasks = {{
     {{744, 623}, dragHint({572, 179}, {591, 387})},  // 1 photo frames
     {{666, 445}, pressHint({694, 258})},             // 2 torn pillow
     {{507, 438}, dragHint({592, 394}, {627, 173})},  // 3 big sofa
@@ -76,7 +76,7 @@ bool DrawingRoom::init() {
     probe = &make<Sprite>(-1, "dot.png");
     probe->setScale(0.3f);
     probe->setPosition(parkedPosition);
-    for (const TaskSpec& spec : kTasks) addTask(spec.marker, spec.firstHint);
+    for (const TaskStart& start : kTasks) addTask(start.marker, start.firstHint);
     buildFramesTask(task(kFrames));
     buildPillowTask(task(kPillow));
     buildSofaTask(task(kSofa));
