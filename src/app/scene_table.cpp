@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/view_scale.h"
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
 #include "games/pictures/color_box.h"
@@ -15,11 +16,24 @@
 #include "games/pictures/maze_view.h"
 #include "games/pictures/puzzle.h"
 #include "games/pictures/shapes.h"
+#include "games/words/find_word.h"
+#include "games/words/match_word.h"
+#include "games/words/word_box.h"
+#include "games/words/word_jumble.h"
+#include "games/words/word_search.h"
+#include "menus/exit_popup_view.h"
+#include "menus/in_house_ads.h"
 #include "menus/level_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
+#include "menus/select_pack.h"
 #include "menus/start_screen.h"
+#include "rooms/bathroom.h"
+#include "rooms/drawing_room.h"
 #include "rooms/kitchen.h"
+#include "rooms/palace_hall.h"
+#include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
 #include "rooms/store_room.h"
 
@@ -30,10 +44,20 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"StartScreen", &StartScreen::createScene},
     {"LevelScreen", &LevelScreen::createScene},
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
+    // scenes that no menu opens
+    {"LoadingScreen", &LoadingScreen::createScene},
+    {"SelectPack", &SelectPack::createScene},
+    {"ExitPopoupView", &ExitPopoupView::createScene},
+    {"InHouseAds", &InHouseAds::createScene},
+    {"ViewScale", &ViewScale::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
     {"StoreRoom", &StoreRoom::createScene, 3},
+    {"PalaceHall", &PalaceHall::createScene, 4},
+    {"DrawingRoom", &DrawingRoom::createScene, 5},
+    {"Bathroom", &Bathroom::createScene, 6},
+    {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},
@@ -42,6 +66,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"FindShadow", &FindShadow::createScene, 0, 5},
     {"FindSame", &FindSame::createScene, 0, 6},
     {"Counting", &Counting::createScene, 0, 8},
+    {"WordJumble", &WordJumble::createScene, 0, 9},
+    {"FindWord", &FindWord::createScene, 0, 11},
+    {"WordBox", &WordBox::createScene, 0, 19},
+    {"MatchWord", &MatchWord::createScene, 0, 20},
+    {"WordSearch", &WordSearch::createScene, 0, 23},
     {"ColorBox", &ColorBox::createScene, 0, 10},
     {"MatchParts", &MatchParts::createScene, 0, 12},
     {"FindMirror", &FindMirror::createScene, 0, 18},

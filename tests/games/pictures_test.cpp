@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <stdexcept>
+#include <string_view>
 
 #include "player.h"
 
@@ -41,6 +43,12 @@ int colourDistance(const std::array<int, 4>& a, const std::array<int, 4>& b) {
     return d;
 }
 
+const play::Game& game(std::string_view name) {
+    for (const play::Game& g : play::games())
+        if (g.name == name) return g;
+    throw std::invalid_argument(std::string(name));
+}
+
 std::filesystem::path shotFile(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
 std::vector<Shown> puzzlePieces(Player& p) {
@@ -64,7 +72,7 @@ TEST(PuzzleFault, NoPieceIsPickedBeforeThePiecesHaveScattered) {
         EXPECT_EQ(piece.opacity, 255);
     }
     // Once scattered, the same pieces are picked as usual.
-    ASSERT_TRUE(play::games()[10].step(p));
+    ASSERT_TRUE(game("Puzzle").step(p));
     EXPECT_EQ(p.effects("tap.mp3"), 1);
     EXPECT_EQ(p.effects("put.mp3"), 1);
 }
@@ -84,7 +92,7 @@ TEST(PuzzleFault, FinishingTheLastPictureAfterOneSkipStillEndsTheGame) {
     p.tap(p.first("Setting_Skip.png")->center());  // once: only the counter moves on
     p.wait(1.0f);
     ASSERT_EQ(p.count("scene", "Puzzle"), 20);
-    for (int piece = 0; piece < 9 && !p.ended(); ++piece) ASSERT_TRUE(play::games()[10].step(p));
+    for (int piece = 0; piece < 9 && !p.ended(); ++piece) ASSERT_TRUE(game("Puzzle").step(p));
     p.wait(2.0f);
     EXPECT_TRUE(p.ended());
     EXPECT_TRUE(p.first("View21_PuzzleImg20.png")) << "the finished picture does not show";
@@ -230,7 +238,7 @@ TEST(PictureBoards, HitAreasStayApartOnEveryBoardAndWaitingToysClearTheBoxes) {
             if (toy.opacity != 255) continue;
             for (const Shown& box : boxes) EXPECT_FALSE(toy.box.intersects(box.box)) << toy.image;
         }
-        play::games()[7].step(p);
+        game("ColorBox").step(p);
     }
     EXPECT_TRUE(p.ended());
 }

@@ -34,15 +34,7 @@ TEST(StoreRoom, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     repairStoreRoom(d, {5, 3, 1, 4, 2});  // any order will do
     EXPECT_EQ(markersLeft(d), 8) << "each thing on the floor shows where it lies";
     finishStoreRoom(d);
-    d.wait(1.2);
-    EXPECT_TRUE(islevecomplete);
-    const auto panelButton = shown(d, "Setting_3.png");
-    ASSERT_TRUE(panelButton);
-    d.tap(panelButton->center());
-    d.frame();
-    EXPECT_EQ(d.scene(), "StartScreen");
-    d.wait(4.2);
-    EXPECT_EQ(d.scene(), "LevelScreen");
+    leaveThroughThePanel(d);
     j.take(d);
     EXPECT_EQ(j.missing(), "");
     for (const char* sound : {"machineDoorClose.mp3", "add_flour.mp3", "washing_machine_fill_01.mp3",

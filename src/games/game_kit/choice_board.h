@@ -18,6 +18,7 @@ public:
         std::string tick = "Shapes_Right.png";
         std::string cross = "Shapes_Wrong.png";
         float scale = 1;
+        bool centred = false;  // on the candidate's middle, as in a tick box; else at its right edge
     };
 
     // Candidates that are bare hit areas over a board picture: they stay transparent, and whether

@@ -15,6 +15,19 @@ bool Stroke::follow(stage::Point finger, const stage::Rect& goal) {
     return true;
 }
 
+void Stroke::redraw(stage::Point finger) {
+    if (line_ == nullptr) return;
+    line_->clear();
+    line_->segment(from_, finger, look_.radius, look_.color);
+}
+
+void Stroke::endAt(stage::Point to, stage::Color color) {
+    if (line_ == nullptr) return;
+    line_->clear();
+    line_->segment(from_, to, look_.radius, color);
+    line_ = nullptr;
+}
+
 void Stroke::cancel() {
     if (line_ != nullptr) line_->clear();
     line_ = nullptr;

@@ -16,6 +16,10 @@ public:
     bool active() const { return line_ != nullptr; }
     // Redraws to the finger; true when the finger is inside the goal, where the stroke then stays.
     bool follow(stage::Point finger, const stage::Rect& goal);
+    // Redraws to the finger, for a stroke whose goals the game judges itself.
+    void redraw(stage::Point finger);
+    // Ends the stroke with its line drawn to `to` in `color`, where it stays until the game clears it.
+    void endAt(stage::Point to, stage::Color color);
     // Lifted short of the goal: the unfinished line goes.
     void cancel();
 

@@ -62,8 +62,14 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
         });
         if (last)
             t.finishing = true;  // nothing reopens it while the last piece glides in
-        else
+        else if (!look.hintsFirstLoosePiece)
             room.popupHint(look.places[i].afterwards);
+        else
+            for (std::size_t k = 0; k < pairs->size(); ++k)
+                if (!(*pairs)[k].fitted && !room.wasAccepted(*(*pairs)[k].piece)) {
+                    room.popupHint(look.places[k].afterwards);
+                    break;
+                }
         if (look.soundOnDrop && look.placedSound != nullptr) audio().playEffect(look.placedSound);
         Sprite& place = *it->place;
         it->piece->run(seq(moveTo(look.glideSeconds, place.position()), scaleTo(0, 0.0f),

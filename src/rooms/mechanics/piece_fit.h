@@ -29,6 +29,9 @@ struct PieceFitLook {
     bool waitsForPiece = false;  // a piece still moving cannot be picked
     bool waitsForRoom = false;   // nor any piece while the room's picture runs its action
     float finishDelay = 0;       // after the last piece is in
+    // Once a piece is in, the hand shows the placed piece's own `afterwards`, or (true) the
+    // `afterwards` of the first piece still loose, which points at that piece.
+    bool hintsFirstLoosePiece = false;
 };
 
 // The pieces of one popup and their picks and drops, for a popup that has more steps of its own.
