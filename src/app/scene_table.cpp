@@ -5,6 +5,11 @@
 
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
+#include "games/numbers/mathematics_box.h"
+#include "games/numbers/maths_equation.h"
+#include "games/numbers/missing_number.h"
+#include "games/numbers/sort_math.h"
+#include "games/numbers/what_comes_next2.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_shadow.h"
@@ -33,6 +38,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"FindDifference", &FindDifference::createScene, 0, 4},
     {"FindShadow", &FindShadow::createScene, 0, 5},
     {"Counting", &Counting::createScene, 0, 8},
+    {"MathsEquation", &MathsEquation::createScene, 0, 13},
+    {"WhatComesNext2", &WhatComesNext2::createScene, 0, 14},
+    {"SortMath", &SortMath::createScene, 0, 15},
+    {"MissingNumber", &MissingNumber::createScene, 0, 16},
+    {"MathematicsBox", &MathematicsBox::createScene, 0, 22},
 });
 
 template <class Pred>

@@ -6,13 +6,13 @@ void Stroke::begin(stage::LineNode& line, stage::Point from, Look look) {
     line_ = &line, from_ = from, look_ = look;
 }
 
-bool Stroke::follow(stage::Point finger, const stage::Rect& goal) {
+bool Stroke::follow(stage::Point finger, const stage::Rect& goal, stage::Point end) {
     if (line_ == nullptr) return false;
+    const bool made = goal.contains(finger);
     line_->clear();
-    line_->segment(from_, finger, look_.radius, look_.color);
-    if (!goal.contains(finger)) return false;
-    line_ = nullptr;  // made: it stays, ending where the finger entered
-    return true;
+    line_->segment(from_, made ? end : finger, look_.radius, look_.color);
+    if (made) line_ = nullptr;  // made: it stays
+    return made;
 }
 
 void Stroke::cancel() {
