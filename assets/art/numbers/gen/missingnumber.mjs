@@ -35,7 +35,7 @@ const CARRIERS = {
   pennant: (R, k) => { const [f, e] = COLOURS[k % 5]; return `<path d="M${r(-R * 1.3)} ${r(-R * 1.2)}h${r(R * 2.6)}l${r(-R * 1.3)} ${r(R * 3.2)}z" fill="${f}" stroke="${e}" stroke-width="4"/>${plate(R, e)}`; },
   hexagon: (R) => { const s = R * 1.55; return `<path d="M${r(-s)} 0l${r(s / 2)} ${r(-s * 0.87)}h${r(s)}l${r(s / 2)} ${r(s * 0.87)}-${r(s / 2)} ${r(s * 0.87)}h${r(-s)}z" fill="#ffd45a" stroke="#cf8a12" stroke-width="5"/>${plate(R, '#cf8a12')}`; },
   fish: (R, k) => { const [f, e] = COLOURS[k % 5]; return `<path d="M${r(R * 1.2)} 0l${r(R * 1.2)} ${r(-R * 0.9)}v${r(R * 1.8)}z" fill="${f}" stroke="${e}" stroke-width="4"/><ellipse rx="${r(R * 1.6)}" ry="${r(R * 1.2)}" fill="${f}" stroke="${e}" stroke-width="4"/><circle cx="${r(-R * 1.15)}" cy="${r(-R * 0.35)}" r="${r(R * 0.16)}" fill="#3a2040"/>${plate(R, e)}`; },
-  star: (R) => { let d = ''; for (let i = 0; i < 10; i++) { const a = -Math.PI / 2 + (i * Math.PI) / 5, q = i % 2 ? R * 1.05 : R * 2; d += `${i ? 'L' : 'M'}${r(Math.cos(a) * q)} ${r(Math.sin(a) * q)}`; } return `<path d="${d}Z" fill="#ffe680" stroke="#cf8a12" stroke-width="4"/>${plate(R, '#cf8a12')}`; },
+  star: (R) => { let d = ''; for (let i = 0; i < 10; i++) { const a = -Math.PI / 2 + (i * Math.PI) / 5, q = i % 2 ? R * 0.95 : R * 1.45; d += `${i ? 'L' : 'M'}${r(Math.cos(a) * q)} ${r(Math.sin(a) * q)}`; } return `<path d="${d}Z" fill="#ffe680" stroke="#cf8a12" stroke-width="4"/>${plate(R * 0.85, '#cf8a12')}`; },
   cloud: (R) => `<g fill="#fff" stroke="#8ecff5" stroke-width="4"><circle cx="${r(-R * 1.5)}" cy="${r(R * 0.35)}" r="${r(R * 1.05)}"/><circle cx="${r(R * 1.5)}" cy="${r(R * 0.35)}" r="${r(R * 1.05)}"/><circle cy="${r(-R * 0.1)}" r="${r(R * 1.5)}"/></g><rect x="${r(-R * 2.4)}" y="${r(R * 0.3)}" width="${r(R * 4.8)}" height="${r(R * 1.1)}" rx="${r(R * 0.55)}" fill="#fff"/>${plate(R, '#3b8fc4')}`,
   cupcake: (R, k) => { const [f, e] = COLOURS[k % 5]; return `<path d="M${r(-R * 1.5)} ${r(-R * 0.5)}q0 ${r(-R * 1.6)} ${r(R * 1.5)} ${r(-R * 1.7)}q${r(R * 1.5)} ${r(R * 0.1)} ${r(R * 1.5)} ${r(R * 1.7)}z" fill="${f}" stroke="${e}" stroke-width="4"/><path d="M${r(-R * 1.4)} ${r(-R * 0.6)}h${r(R * 2.8)}l${r(-R * 0.3)} ${r(R * 2.1)}h${r(-R * 2.2)}z" fill="#fff1dc" stroke="#d9a066" stroke-width="4"/><circle cy="${r(-R * 2.3)}" r="${r(R * 0.28)}" fill="#ff5a5f"/>${plate(R * 0.92, '#d9a066')}`; },
   stone: (R) => `<ellipse cy="${r(R * 0.3)}" rx="${r(R * 1.9)}" ry="${r(R * 1.2)}" fill="#e6e0ee" stroke="#8f7fb0" stroke-width="4"/>${plate(R, '#8f7fb0')}`,
@@ -63,7 +63,7 @@ const THEMES = [
 function extent(pic, R) {
   const xs = pic.at.map(([x]) => x), ys = pic.at.map(([, y]) => y), pad = R * 2.8;
     // above the tile shelf and below the title's ribbon
-  return { x0: Math.min(...xs) - pad, x1: Math.max(...xs) + pad, y0: Math.max(Math.min(...ys) - pad, 176), y1: Math.min(Math.max(...ys) + pad, 572) };
+  return { x0: Math.max(Math.min(...xs) - pad, 14), x1: Math.min(Math.max(...xs) + pad, 1010), y0: Math.max(Math.min(...ys) - pad, 176), y1: Math.min(Math.max(...ys) + pad, 572) };
 }
 
 // Lines that tie the carriers together: strings, rails, a vine, a clothes line.
