@@ -1,4 +1,4 @@
-// The number games' sheets use the game pack's drawing helpers and write beside this folder.
+// The number games' sheets use the game pack's drawing functions and write beside this folder.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
