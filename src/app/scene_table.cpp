@@ -18,8 +18,12 @@
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
 #include "menus/start_screen.h"
+#include "rooms/bathroom.h"
 #include "rooms/kitchen.h"
+#include "rooms/palace_hall.h"
+#include "rooms/princess_castle.h"
 #include "rooms/room_clean.h"
+#include "rooms/store_room.h"
 
 namespace {
 
@@ -31,6 +35,10 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
+    {"StoreRoom", &StoreRoom::createScene, 3},
+    {"PalaceHall", &PalaceHall::createScene, 4},
+    {"Bathroom", &Bathroom::createScene, 6},
+    {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games
     {"Mathematics", &Mathematics::createScene, 0, 1},
     {"Shapes", &Shapes::createScene, 0, 2},

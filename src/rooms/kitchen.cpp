@@ -119,13 +119,6 @@ void Kitchen::buildRoomView() {
     fridge = &put("KV_Fridge.png", {907, 376});
 }
 
-void Kitchen::trickle(Sprite& drop, int number, float rest) {
-    const Point home = drop.position();
-    const float fall = number % 2 == 1 ? 0.8f : 1.0f;
-    drop.run(forever(
-        seq(fadeIn(0.2), moveTo(fall, home - Point{0, 20}), fadeOut(0.2), moveTo(0, home), delay(rest))));
-}
-
 void Kitchen::bobAbove(Sprite& marker, Point at) {
     marker.setPosition(at);
     marker.run(forever(seq(moveTo(0.5, at + Point{0, 40}), moveTo(0.5, at + Point{0, 20}))));

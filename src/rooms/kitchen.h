@@ -55,8 +55,6 @@ private:
     void keepWithinReach(stage::Sprite& tool);
 
     stage::Point scaled(stage::Point p) const { return {p.x * sx, p.y * sy}; }
-    // Water drops trickle down while they show; each rests a while drawn once for it.
-    static void trickle(stage::Sprite& drop, int number, float rest);
     // The later phase's markers bob between 20 and 40 points above what they mark.
     static void bobAbove(stage::Sprite& marker, stage::Point at);
 

@@ -58,6 +58,13 @@ void RoomScene::bob(Sprite& marker, Point at) {
     marker.run(forever(seq(moveTo(0.5, at + Point{0, kMarkerRise}), moveTo(0.5, at))));
 }
 
+void RoomScene::trickle(Sprite& drop, int number, float rest) {
+    const Point home = drop.position();
+    const float fall = number % 2 == 1 ? 0.8f : 1.0f;
+    drop.run(
+        forever(seq(fadeIn(0.2), moveTo(fall, home - Point{0, 20}), fadeOut(0.2), place(home), delay(rest))));
+}
+
 Task& RoomScene::addTask(Point home, Hand firstHint) {
     Task& t = addRoomTask(home);
     t.firstHint = firstHint;

@@ -153,6 +153,10 @@ protected:
     // patch is clean (opacity 0, scale 0) and true is returned.
     static bool rub(stage::Sprite& dirt, int step, int limit);
     void bob(stage::Sprite& marker, stage::Point at);
+    // A water drop trickles 20 points down from where it stands, fading in and out, for ever, shown
+    // or not, so that a drop shows somewhere in its fall. Odd numbers fall faster; `rest` is the
+    // drop's own pause between falls.
+    static void trickle(stage::Sprite& drop, int number, float rest);
 
     int currentTask = 0;
     int pickedItem = 0;

@@ -32,7 +32,8 @@ double number(plist_t dict, const char* key, double fallback) {
     if (plist_get_node_type(node) == PLIST_UINT) {
         std::uint64_t v = 0;
         plist_get_uint_val(node, &v);
-        return static_cast<double>(v);
+        return static_cast<double>(
+            static_cast<std::int64_t>(v));  // negative integers come back two's complement
     }
     return fallback;
 }

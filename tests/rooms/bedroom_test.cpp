@@ -14,15 +14,7 @@ TEST(Bedroom, PlaysFromTheIntroToThePanelAndBackToTheMap) {
     repairEverything(d, 9);
     EXPECT_EQ(markersLeft(d), 0);
     finishBedroom(d);
-    d.wait(1.2);
-    EXPECT_TRUE(islevecomplete);
-    const auto panelButton = shown(d, "Setting_3.png");
-    ASSERT_TRUE(panelButton);
-    d.tap(panelButton->center());
-    d.frame();
-    EXPECT_EQ(d.scene(), "StartScreen");
-    d.wait(4.2);
-    EXPECT_EQ(d.scene(), "LevelScreen");
+    leaveThroughThePanel(d);
     j.take(d);
     EXPECT_EQ(j.missing(), "");
 }

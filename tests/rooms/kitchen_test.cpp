@@ -15,14 +15,7 @@ TEST(Kitchen, PlaysFromItsMapIconToThePanelAndBackToTheMapInAnyOrder) {
         Driver d;
         driver::Journal j;
         if (fromTheMap) {
-            d.open("LevelScreen");
-            d.wait(0.5);
-            d.tap(shown(d, "LS_Lvl2.png")->center());
-            d.wait(1.5);
-            ASSERT_EQ(d.scene(), "Kitchen");
-            d.wait(3.0);
-            d.tap(shown(d, "Popup_Go.png")->center());
-            d.wait(2.7);
+            startFromMap(d, 2, "Kitchen");
             fromTheMap = false;
         } else {
             startRoom(d, "Kitchen");
@@ -34,13 +27,7 @@ TEST(Kitchen, PlaysFromItsMapIconToThePanelAndBackToTheMapInAnyOrder) {
             EXPECT_EQ(markersLeft(d), before == 1 ? 7 : before - 1) << "task " << static_cast<int>(t);
         }
         finishKitchen(d);
-        d.wait(1.2);
-        EXPECT_TRUE(islevecomplete);
-        d.tap({500, 200});
-        d.frame();
-        EXPECT_EQ(d.scene(), "StartScreen");
-        d.wait(4.2);
-        EXPECT_EQ(d.scene(), "LevelScreen");
+        leaveThroughThePanel(d);
         j.take(d);
         EXPECT_EQ(j.missing(), "");
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "driver/driver.h"
 #include "driver/hand.h"
 #include "driver/play.h"
@@ -28,12 +29,53 @@ inline void startRoom(Driver& d, const std::string& room) {
     d.wait(2.7);
 }
 
+// From the castle map: the room's icon, then its intro's start button.
+inline void startFromMap(Driver& d, int room, const std::string& scene) {
+    d.open("LevelScreen");
+    d.wait(0.5);
+    const auto icon = shown(d, "LS_Lvl" + std::to_string(room) + ".png");
+    ASSERT_TRUE(icon);
+    d.tap(icon->center());
+    d.wait(1.5);
+    ASSERT_EQ(d.scene(), scene);
+    d.wait(3.0);
+    const auto go = shown(d, "Popup_Go.png");
+    ASSERT_TRUE(go);
+    d.tap(go->center());
+    d.wait(2.7);
+}
+
+// The end: the level-complete panel comes up, and its button leads through the loading scene back
+// to the castle map.
+inline void leaveThroughThePanel(Driver& d) {
+    d.wait(1.2);
+    EXPECT_TRUE(islevecomplete);
+    const auto panelButton = shown(d, "Setting_3.png");
+    ASSERT_TRUE(panelButton);
+    d.tap(panelButton->center());
+    d.frame();
+    EXPECT_EQ(d.scene(), "StartScreen");
+    d.wait(4.2);
+    EXPECT_EQ(d.scene(), "LevelScreen");
+}
+
 // The task markers still bobbing over broken things.
 inline int markersLeft(const Driver& d) { return static_cast<int>(shownAll(d, "RC_Hint.png").size()); }
 
 // Opens each marked task in turn and follows the hand until the task is done.
+// A popup left open (by rough play) is closed first, as a child would close it to choose another.
+inline void closeOpenPopup(Driver& d) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const auto close = shown(d, "RC_Close.png");
+        if (!close) return;
+        d.tap(close->center());
+        d.wait(1.0);
+    }
+}
+
 inline void repairEverything(Driver& d, int tasks) {
     for (int done = 0; done < tasks; ++done) {
+        closeOpenPopup(d);
         const int before = markersLeft(d);
         ASSERT_GT(before, 0);
         d.tap(shown(d, "RC_Hint.png")->center() + stage::Point{0, 10});
@@ -50,5 +92,9 @@ inline void repairEverything(Driver& d, int tasks) {
 
 // The bedroom's cleaning and tidy-up, by touches.
 void finishBedroom(Driver& d);
+
+// The castle outside: its repairs, some steps of which show no hand, and its clearing and cleaning.
+void repairCastle(Driver& d);
+void finishCastle(Driver& d);
 
 }  // namespace rooms_test

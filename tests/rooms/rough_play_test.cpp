@@ -1,9 +1,12 @@
 // Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
 // the same player must still finish the room.
 #include "app/globals.h"
+#include "bathroom_play.h"
 #include "kitchen_play.h"
+#include "palace_hall_play.h"
 #include "room_play.h"
 #include "stage/random.h"
+#include "storeroom_play.h"
 
 namespace {
 
@@ -68,11 +71,15 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 const RoughRoom kRooms[] = {
     {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
     {"Kitchen", 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
+    {"Bathroom", 6, repairBathroom, finishBathroom},
+    {"PrincessCastle", 8, repairCastle, finishCastle},
+    {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
     for (const RoughRoom& room : kRooms) {
-        for (std::uint64_t seed : {7u, 42u}) {
+        for (std::uint64_t seed : {7u, 14u, 15u, 42u}) {  // 14 and 15 once left a popup open
             Driver d({.seed = seed});
             driver::Journal j;
             startRoom(d, room.scene);

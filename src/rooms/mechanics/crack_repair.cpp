@@ -6,32 +6,30 @@ namespace rooms {
 namespace {
 
 constexpr Rect kFillerSpot{813, 355, 40, 40};  // the knife dips here, over the pot
-constexpr Point kBrushDip{261, 286};
-constexpr float kStepSeconds = 0.2f;
-constexpr float kShowPaint = 2.2f;
 
 enum Item { kKnife = 1, kBrush = 2 };
 
-Action alongPath(const std::array<Point, 11>& path, Point offset) {
+}  // namespace
+
+Action CrackRepair::alongPath(Point offset) const {
     std::vector<Action> steps;
-    for (Point p : path) steps.push_back(moveTo(kStepSeconds, p - offset));
+    for (Point p : look_.path) steps.push_back(moveTo(look_.stepSeconds, p - offset));
     return sequence(std::move(steps));
 }
-
-}  // namespace
 
 CrackRepair::CrackRepair(RoomScene& room, Task& task, const CrackRepairLook& look, Sprite& roomCrack)
     : room_(room), task_(task), look_(look), roomCrack_(roomCrack) {
     Layer& popup = *task.popup;
+    if (look.closeUp != nullptr) room.put(popup, look.closeUp, look.closeUpAt);
     crack_ = &room.put(popup, look.crack, look.crackAt);
     knife_ = &room.put(popup, "RC_Popup1_Tool.png", {736, 408}, 1);
     pot_ = &room.put(popup, "RC_Popup1_Tool2.png", {757, 233});
     const Point midpoint{0, 0};  // the left edge or the bottom edge stays
     const Point rate = look.fillsUpward ? Point{0, 1} : Point{1, 0};
     filler_ = &room.putBar(popup, look.filler, look.barsAt, midpoint, rate, 0);
-    bucket_ = &room.put(popup, "RC_PopupPaintBucket.png", {264, 222});
+    bucket_ = &room.put(popup, "RC_PopupPaintBucket.png", look.bucketAt);
     bucket_->setScale(0);
-    brush_ = &room.put(popup, "RC_PopupPaintBrush.png", {254, 372});
+    brush_ = &room.put(popup, "RC_PopupPaintBrush.png", look.brushAt);
     brush_->setScale(0);
     paint_ = &room.putBar(popup, look.paint, look.barsAt, midpoint, rate, 0);
     task.touchBegan = [this](Point p) { return touchBegan(p); };
@@ -54,7 +52,8 @@ void CrackRepair::touchMoved(Point) {
             (knife.intersects(kFillerSpot) || knife.intersects(pot_->boundingBox())))
             loadKnife();
         else if (knife_->opacity() == state::loaded &&
-                 (knife.intersects(look_.applyArea) || knife.intersects(crack_->boundingBox())))
+                 ((look_.applyArea && knife.intersects(*look_.applyArea)) ||
+                  knife.intersects(crack_->boundingBox())))
             applyFiller();
     } else if (room_.draggedSprite() == brush_) {
         if (brush_->opacity() == state::untouched && brush.intersects(bucket_->boundingBox()))
@@ -78,31 +77,31 @@ void CrackRepair::applyFiller() {
     if (look_.hidesHandOnApply) room_.hideHintClass();
     knife_->setOpacity(state::used);
     room_.accept(*knife_);
-    std::vector<Action> steps = {alongPath(look_.path, {}),
-                                 call([this] { knife_->setImage("RC_Popup1_Tool.png"); })};
+    std::vector<Action> steps = {alongPath({}), call([this] { knife_->setImage("RC_Popup1_Tool.png"); })};
     if (look_.knifeFadesAfterPath) steps.push_back(fadeOut(0.2));
     steps.push_back(scaleTo(0, 0.0f));
     knife_->run(sequence(std::move(steps)));
-    pot_->run(seq(delay(kShowPaint), fadeOut(0.2), scaleTo(0, 0.0f)));
+    pot_->run(seq(delay(look_.potFadesAfter), fadeOut(0.2), scaleTo(0, 0.0f)));
     filler_->run(progressFromTo(look_.fillSeconds, 0, 100));
-    for (Sprite* s : {bucket_, brush_}) s->run(seq(delay(kShowPaint), backOut(scaleTo(0.2, 1.0f))));
-    room_.popupHint(dragHint({277, 331}, {293, 167}, 2.4f));
+    for (Sprite* s : {bucket_, brush_})
+        s->run(seq(delay(look_.paintShowsAfter), backOut(scaleTo(0.2, 1.0f))));
+    room_.popupHint(look_.afterFilling);
 }
 
 void CrackRepair::loadBrush() {
     room_.stopDragging();
-    brush_->run(seq(moveTo(0.5, kBrushDip), call([this] { brush_->setOpacity(state::loaded); }),
+    brush_->run(seq(moveTo(0.5, look_.brushDip), call([this] { brush_->setOpacity(state::loaded); }),
                     moveTo(0.2, room_.origin())));
-    room_.popupHint(dragHint({263, 302}, {562, 246}, 0.7f));
+    room_.popupHint(look_.afterDipping);
 }
 
 void CrackRepair::paint() {
     brush_->setOpacity(state::used);
     room_.accept(*brush_);
-    brush_->run(alongPath(look_.path, look_.brushOffset));
-    paint_->run(progressFromTo(2.6, 0, 100));
-    room_.completeTask(task_, 2.8f, nullptr);
-    roomCrack_.run(seq(delay(kShowPaint), hide()));
+    brush_->run(alongPath(look_.brushOffset));
+    paint_->run(progressFromTo(look_.paintSeconds, 0, 100));
+    room_.completeTask(task_, look_.closesAfter, nullptr);
+    roomCrack_.run(seq(delay(look_.roomCrackHidesAfter), hide()));
 }
 
 }  // namespace rooms

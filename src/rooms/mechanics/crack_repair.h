@@ -1,26 +1,40 @@
 #pragma once
 // A crack filled and painted: the putty knife takes filler from its pot and smooths it along the
 // crack, then the brush takes paint from its bucket and paints over it.
-#include <array>
+#include <optional>
+#include <vector>
 
 #include "rooms/room_scene.h"
 
 namespace rooms {
 
 struct CrackRepairLook {
+    const char* closeUp = nullptr;  // what the crack is in, drawn behind it
+    stage::Point closeUpAt;
     const char* crack;
     stage::Point crackAt;
     const char* filler;  // the filled crack, revealed as the knife goes
     const char* paint;   // the painted wall, revealed as the brush goes
     stage::Point barsAt;
     bool fillsUpward = false;  // else from the left edge
-    std::array<stage::Point, 11> path;
-    stage::Rect applyArea;  // where the loaded knife is taken, besides the crack itself
+    std::vector<stage::Point> path;
+    float stepSeconds = 0.2f;              // from one point of the path to the next
+    std::optional<stage::Rect> applyArea;  // where the loaded knife is taken, besides the crack itself
     Hand afterLoading;
     bool hidesHandOnApply = true;
     bool knifeFadesAfterPath = false;
     float fillSeconds = 2.2f;
+    float potFadesAfter = 2.2f;                                  // the pot goes as the knife's walk ends
+    float paintShowsAfter = 2.2f;                                // then the bucket and the brush come
+    Hand afterFilling = dragHint({277, 331}, {293, 167}, 2.4f);  // from the brush to the bucket
+    stage::Point bucketAt{264, 222};
+    stage::Point brushAt{254, 372};
+    stage::Point brushDip{261, 286};
+    Hand afterDipping = dragHint({263, 302}, {562, 246}, 0.7f);  // from the brush to the crack
     stage::Point brushOffset{80, 30};  // the brush paints this far left of and below the path
+    float paintSeconds = 2.6f;
+    float closesAfter = 2.8f;          // the popup, once the paint is on
+    float roomCrackHidesAfter = 2.2f;  // the room's crack goes behind the popup before it closes
 };
 
 class CrackRepair {
@@ -35,6 +49,7 @@ private:
     void applyFiller();
     void loadBrush();
     void paint();
+    stage::Action alongPath(stage::Point offset) const;
 
     RoomScene& room_;
     Task& task_;

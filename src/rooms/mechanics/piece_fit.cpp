@@ -15,15 +15,20 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
     struct Pair {
         Sprite* place;
         Sprite* piece;
+        bool fitted;
     };
     auto pairs = std::make_shared<std::vector<Pair>>();
     for (const PiecePlace& p : look.places) {
         Sprite& place = room.put(*t.popup, p.place != nullptr ? p.place : p.piece, p.placeAt);
         place.setVisible(p.place != nullptr);
-        pairs->push_back({&place, nullptr});
+        pairs->push_back({&place, nullptr, p.fitted});
     }
-    for (std::size_t i = 0; i < look.places.size(); ++i)
-        (*pairs)[i].piece = &room.put(*t.popup, look.places[i].piece, look.places[i].pieceAt);
+    for (std::size_t i = 0; i < look.places.size(); ++i) {
+        const PiecePlace& p = look.places[i];
+        Sprite& piece = room.put(*t.popup, p.piece, p.fitted ? p.placeAt : p.pieceAt);
+        if (p.fitted) piece.setOpacity(state::used);
+        (*pairs)[i].piece = &piece;
+    }
 
     PieceFit fit;
     for (const Pair& pr : *pairs) {
@@ -36,7 +41,8 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
         bool picked = false;
         for (std::size_t i = 0; i < pairs->size(); ++i) {
             Sprite& piece = *(*pairs)[i].piece;
-            if (!piece.boundingBox().contains(p) || (look.waitsForPiece && piece.runningActions() > 0))
+            if ((*pairs)[i].fitted || !piece.boundingBox().contains(p) ||
+                (look.waitsForPiece && piece.runningActions() > 0))
                 continue;
             // Each piece under the finger answers; the last one tested, drawn on top, stays in the hand.
             picked = room.pick(piece, static_cast<int>(i) + 1) || picked;
@@ -51,12 +57,19 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
         if (it == pairs->end() || !it->piece->boundingBox().intersects(it->place->boundingBox())) return;
         const std::size_t i = static_cast<std::size_t>(it - pairs->begin());
         room.accept(*it->piece);
-        const bool last = std::all_of(pairs->begin(), pairs->end(),
-                                      [&room](const Pair& pr) { return room.wasAccepted(*pr.piece); });
+        const bool last = std::all_of(pairs->begin(), pairs->end(), [&room](const Pair& pr) {
+            return pr.fitted || room.wasAccepted(*pr.piece);
+        });
         if (last)
             t.finishing = true;  // nothing reopens it while the last piece glides in
-        else
+        else if (!look.hintsFirstLoosePiece)
             room.popupHint(look.places[i].afterwards);
+        else
+            for (std::size_t k = 0; k < pairs->size(); ++k)
+                if (!(*pairs)[k].fitted && !room.wasAccepted(*(*pairs)[k].piece)) {
+                    room.popupHint(look.places[k].afterwards);
+                    break;
+                }
         if (look.soundOnDrop && look.placedSound != nullptr) audio().playEffect(look.placedSound);
         Sprite& place = *it->place;
         it->piece->run(seq(moveTo(look.glideSeconds, place.position()), scaleTo(0, 0.0f),

@@ -14,7 +14,8 @@ struct PiecePlace {
     stage::Point placeAt;
     const char* piece;  // also shown in the place once it is in
     stage::Point pieceAt;
-    Hand afterwards;  // while other pieces are left, the hand then points at the next
+    Hand afterwards;      // while other pieces are left, the hand then points at the next
+    bool fitted = false;  // in its place from the start: drawn there, never picked
 };
 
 struct PieceFitLook {
@@ -28,6 +29,9 @@ struct PieceFitLook {
     bool waitsForPiece = false;  // a piece still moving cannot be picked
     bool waitsForRoom = false;   // nor any piece while the room's picture runs its action
     float finishDelay = 0;       // after the last piece is in
+    // Once a piece is in, the hand shows the placed piece's own `afterwards`, or (true) the
+    // `afterwards` of the first piece still loose, which points at that piece.
+    bool hintsFirstLoosePiece = false;
 };
 
 // The pieces of one popup and their picks and drops, for a popup that has more steps of its own.

@@ -1,0 +1,91 @@
+// The faults mended in the palace hall, each shown once.
+#include "app/globals.h"
+#include "palace_hall_play.h"
+
+namespace {
+
+using namespace rooms_test;
+using stage::Point;
+
+struct HallFault : ::testing::Test {
+    Driver d;
+    void SetUp() override { startRoom(d, "PalaceHall"); }
+    void open(HallTask task) {
+        d.tap(hallObject(task));
+        d.wait(0.6);
+    }
+    // Shown drops, wherever they are in their fall (they fade in and out as they fall).
+    int dropsShown() {
+        const auto drops = driver::all(d, "PC_WaterDrop.png");
+        return static_cast<int>(std::count_if(drops.begin(), drops.end(),
+                                              [](const Shown& s) { return s.visible && s.box.width > 0; }));
+    }
+};
+
+// The spray works 220 points left of and 80 above the finger: one spray as the hand shows it wets
+// the whole thing, so the sponge comes in. In the throne popup the seat goes first.
+TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
+    for (HallTask task : {HallTask::DustyRobot, HallTask::Throne}) {
+        open(task);
+        if (task == HallTask::Throne) {
+            const auto seat = driver::watchHand(d);
+            ASSERT_TRUE(seat);
+            driver::perform(d, *seat);
+        }
+        const auto spray = driver::watchHand(d);
+        ASSERT_TRUE(spray && spray->isDrag);
+        driver::perform(d, *spray);
+        EXPECT_EQ(dropsShown(), 8) << static_cast<int>(task);
+        d.wait(0.8);
+        EXPECT_TRUE(shown(d, "KV_ScrubTool.png"))
+            << "the sponge comes in after one spray, task " << static_cast<int>(task);
+        d.tap({838, 566});
+        d.wait(0.8);
+    }
+}
+
+// A tool whose step is over fades away even when the finger catches it as it goes.
+TEST_F(HallFault, AToolCaughtAsItFadesStillGoes) {
+    open(HallTask::DustyRobot);
+    const auto spray = driver::watchHand(d);
+    ASSERT_TRUE(spray);
+    d.down(spray->from);  // sprays as the hand shows, and lets go at the moment the last drop shows
+    for (int i = 1; i <= 30 && dropsShown() < 8; ++i)
+        d.move(spray->from + (spray->to - spray->from) * (i / 30.0f));
+    d.up();
+    ASSERT_EQ(dropsShown(), 8);
+    const auto bottle = driver::all(d, "KV_SprayTool1.png").front();
+    ASSERT_GT(bottle.opacity, 0);
+    d.drag(bottle.center(), bottle.center() + Point{-40, 0});
+    d.wait(1.0);
+    EXPECT_EQ(driver::all(d, "KV_SprayTool1.png").front().box.width, 0);
+    EXPECT_TRUE(shown(d, "KV_ScrubTool.png"));
+}
+
+// Every floor marker stands over its own patch where the vacuum's nozzle reaches with the finger on
+// the screen: held there, the vacuum cleans that patch.
+TEST_F(HallFault, EveryFloorMarkerIsWithinTheVacuumsReach) {
+    repairPalaceHall(d);
+    ASSERT_EQ(markersLeft(d), 1);  // the ceiling's
+    d.wait(2.0);
+    const auto duster = shown(d, "RC_DustTool3.png");
+    ASSERT_TRUE(duster);
+    driver::rub(d, duster->center(), shown(d, "PH_CeilDust.png")->center(), 140, 40);
+    d.wait(1.2);
+    const auto markers = shownAll(d, "RC_Hint.png");
+    ASSERT_EQ(markers.size(), 5u);
+    constexpr stage::Rect screen{0, 0, 1024, 768};
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const std::string patch = "PH_FloorDirt" + std::to_string(k + 1) + ".png";
+        const int before = shown(d, patch)->opacity;
+        const Point finger = markers[k].center() - Point{0, 40} + Point{190, 30};
+        EXPECT_TRUE(screen.contains(finger)) << "marker " << k + 1;
+        const auto vacuum = shown(d, "KV_CleanTool3.png");
+        ASSERT_TRUE(vacuum);
+        driver::rub(d, vacuum->center(), finger, 20, 4);
+        d.wait(0.7);
+        EXPECT_LT(shown(d, patch)->opacity, before) << "marker " << k + 1;
+    }
+}
+
+}  // namespace
