@@ -154,7 +154,8 @@ const SCENES = [
   <use href="#star" transform="translate(186 ${Y(492)}) scale(1.6)" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/>`,
   // a bunch of balloons held by a bow over a meadow, the sun behind
   () => `<circle cx="400" cy="${Y(500)}" r="44" fill="#fff0a0" stroke="#f2c94c" stroke-width="4"/>
-  <path d="M${P(60, 120)}Q${P(170, 190)} ${P(280, 140)}T${P(480, 130)}V${Y(90)}H60z" fill="url(#grass)" stroke="#3f9e47" stroke-width="4"/>
+  <ellipse cx="262" cy="${Y(112)}" rx="200" ry="34" fill="url(#grass)" stroke="#3f9e47" stroke-width="4"/>
+  ${[[130, 118, '#ffc2da'], [380, 112, '#fff3c4'], [200, 100, '#d6f0ff']].map(([x, y, f]) => `<circle cx="${x}" cy="${Y(y)}" r="8" fill="${f}" stroke="#8f7fb0" stroke-width="2"/>`).join('')}
   ${[[194, 394], [275, 335], [209, 333], [251, 277], [320, 282]].map(([x, y]) => `<path d="M${P(x, y - 36)}Q${P((x + 262) / 2, (y + 130) / 2 - 20)} ${P(262, 130)}" fill="none" stroke="#8f7fb0" stroke-width="3"/>`).join('')}
   <path d="M${P(262, 130)}l-26 14v-28zM${P(262, 130)}l26 14v-28z" fill="#ffc2da" stroke="#c2357a" stroke-width="3"/><circle cx="262" cy="${Y(130)}" r="7" fill="#c2357a"/>
   <path d="M${P(256, 122)}l-14-30M${P(268, 122)}l14-30" stroke="#c2357a" stroke-width="5"/>
