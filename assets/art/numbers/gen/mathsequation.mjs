@@ -3,7 +3,7 @@
 import { picture, at, background, writeSheet, emoji, r, Y, calmSetting, FLAGS, titleRibbon } from './sheet.mjs';
 
 export const OBJECTS = ['', 'red-apple', 'banana', 'strawberry', 'pear', 'tangerine', 'lemon', 'carrot', 'mushroom',
-  'cherries', 'pineapple', 'watermelon', 'green-apple', 'broccoli', 'cookie', 'lollipop', 'cupcake', 'doughnut', 'ice-cream',
+  'mango', 'pineapple', 'watermelon', 'green-apple', 'broccoli', 'cookie', 'lollipop', 'cupcake', 'doughnut', 'ice-cream',
   'soccer-ball', 'basketball', 'teddy-bear', 'balloon', 'kite', 'duck', 'tropical-fish', 'butterfly', 'lady-beetle',
   'snail', 'turtle', 'honeybee', 'hatching-chick', 'frog', 'glowing-star', 'sunflower', 'tulip', 'maple-leaf', 'crown',
   'gem-stone', 'bell', 'rocket', 'umbrella', 'sailboat'];
