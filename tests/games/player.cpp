@@ -106,9 +106,9 @@ bool countingStep(Player& p) {
     return false;
 }
 
-
 bool isNumber(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // Count and match: count the things of a picture with an open dot, draw from its dot to its number's box.
@@ -122,7 +122,8 @@ bool countMatchStep(Player& p) {
             for (const Shown& numeral : nodes)
                 if (numeral.isLabel && numeral.text == std::to_string(n) && numeral.center().y < 250)
                     for (const Shown& end : nodes)
-                        if (end.image == "View20_Dot2.png" && std::abs(end.center().x - numeral.center().x) < 20) {
+                        if (end.image == "View20_Dot2.png" &&
+                            std::abs(end.center().x - numeral.center().x) < 20) {
                             p.drag(dot.center(), end.center());
                             p.wait(0.1f);
                             return true;
@@ -138,11 +139,13 @@ bool equationStep(Player& p) {
     const auto things = p.onScreen([](const Shown& s) { return starts(s.image, "MathsEqnObj"); });
     std::vector<Shown> boxes;
     for (const Shown& s : p.d.nodes())
-        if (starts(s.image, "View13_ManipBtn") && !s.visible && inside(kScreen, s.center())) boxes.push_back(s);
+        if (starts(s.image, "View13_ManipBtn") && !s.visible && inside(kScreen, s.center()))
+            boxes.push_back(s);
     for (const Shown& box : boxes) {
         int left = 0, right = 0;
         for (const Shown& t : things)
-            if (std::abs(t.center().y - box.center().y) < 110) (t.center().x < box.center().x ? left : right) += 1;
+            if (std::abs(t.center().y - box.center().y) < 110)
+                (t.center().x < box.center().x ? left : right) += 1;
         const int sign = left < right ? 1 : left > right ? 2 : 3;
         if (auto button = p.first("View13_Btn" + std::to_string(sign) + ".png")) {
             p.drag(button->center(), box.center());
@@ -165,7 +168,8 @@ bool nextStep(Player& p) {
                 cell.center().x < 120)
                 first = cell.image;
         for (const Shown& choice : nodes)
-            if (choice.image == first && choice.center().x > 880 && std::abs(choice.center().y - mark.center().y) < 30) {
+            if (choice.image == first && choice.center().x > 880 &&
+                std::abs(choice.center().y - mark.center().y) < 30) {
                 p.drag(choice.center(), mark.center());
                 p.wait(0.1f);
                 return true;
@@ -305,12 +309,15 @@ const std::vector<Game>& games() {
         {"SortMath", 3, 15, "TitleSnd15.mp3", "#", sortStep,
          [](Player& p) {
              // The tenth picture stands finished, with no piece left to sort.
-             return p.first("SortMath_FullImg10.png") &&
-                    p.onScreen([](const Shown& s) { return s.isLabel && s.center().x > 440 && isNumber(s.text); })
-                        .empty();
+             return p.first("SortMath_FullImg10.png") && p.onScreen([](const Shown& s) {
+                                                              return s.isLabel && s.center().x > 440 &&
+                                                                     isNumber(s.text);
+                                                          }).empty();
          }},
         {"MissingNumber", 4, 16, "TitleSnd16.mp3", "#", missingStep,
-         [](Player& p) { return p.effects("magical_sweep_02.mp3") >= 11; }},  // ten pictures and the first again
+         [](Player& p) {
+             return p.effects("magical_sweep_02.mp3") >= 11;
+         }},  // ten pictures and the first again
         {"MathematicsBox", 5, 22, "TitleSnd22.mp3", "#", countMatchStep, [](Player& p) { return p.ended(); }},
     };
     return table;

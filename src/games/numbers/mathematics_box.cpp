@@ -29,7 +29,9 @@ constexpr Opacity kOpen = 255, kMatched = 250;  // a dot's state
 }  // namespace
 
 bool MathematicsBox::init() {
-    buildHead({.background = "MathematicsBox_Bg.png", .title = "Count And Match", .titleSize = 35,
+    buildHead({.background = "MathematicsBox_Bg.png",
+               .title = "Count And Match",
+               .titleSize = 35,
                .titleAt = {521, 620}});
     title->setTextColor(kTitleColor);
     numberOrder.draw(kNumbers);
@@ -44,9 +46,9 @@ bool MathematicsBox::init() {
         numberBox[at] = &addSprite("MathematicsBox_BottomBox.png", games::parkedPosition);
         boxDot[at] = &addSprite("View20_Dot2.png", games::parkedPosition);
         Sprite& box = *numberBox[at];
-        auto& numeral = box.make<Label>(0, fmt::format("{}", n),
-                                        TextStyle{.font = "FLORET_SWASH_ACCENT002.TTF", .size = 25,
-                                                  .color = kNumeralColor});
+        auto& numeral = box.make<Label>(
+            0, fmt::format("{}", n),
+            TextStyle{.font = "FLORET_SWASH_ACCENT002.TTF", .size = 25, .color = kNumeralColor});
         numeral.setPosition({box.contentSize().width / 2 - 1, box.contentSize().height / 2 - 33});
         for (Sprite* s : {countPicture[at], pictureDot[at], numberBox[at], boxDot[at]}) {
             onScreen(i) ? s->setScale(sx, sy) : s->setScale(0);
@@ -85,7 +87,8 @@ void MathematicsBox::touchMoved(Point p) {
     const auto at = static_cast<std::size_t>(pickedPicture);
     // Only the picture's own box makes the line; passing over another box does nothing.
     const Point end = boxDot[at]->position();
-    if (stroke.follow(p, boxDot[at]->boundingBox(), end) || stroke.follow(p, numberBox[at]->boundingBox(), end))
+    if (stroke.follow(p, boxDot[at]->boundingBox(), end) ||
+        stroke.follow(p, numberBox[at]->boundingBox(), end))
         match(pickedPicture);
 }
 

@@ -16,7 +16,8 @@ constexpr std::array<Point, 3> kAnswerBoxAt = {{{}, {516, 449}, {512, 226}}};
 
 // Group g (row 1 left, row 1 right, row 2 left, row 2 right): two lines of five things.
 constexpr std::array<float, 5> kLeftX = {112, 186, 259, 335, 415}, kRightX = {612, 687, 763, 835, 910};
-constexpr std::array<std::array<float, 2>, 5> kGroupLinesY = {{{}, {497, 409}, {497, 409}, {275, 185}, {275, 185}}};
+constexpr std::array<std::array<float, 2>, 5> kGroupLinesY = {
+    {{}, {497, 409}, {497, 409}, {275, 185}, {275, 185}}};
 Point groupSpot(int g, int k) {
     const auto column = static_cast<std::size_t>((k - 1) % 5);
     const float x = (g % 2 == 1 ? kLeftX : kRightX)[column];
@@ -31,8 +32,10 @@ constexpr int kCopyZ = 5;
 }  // namespace
 
 bool MathsEquation::init() {
-    buildHead({.background = "MathsEquation_Bg.png", .title = "Drag The Right Equation Sign Into The Boxes",
-               .titleSize = 32, .titleAt = {515, 608}});
+    buildHead({.background = "MathsEquation_Bg.png",
+               .title = "Drag The Right Equation Sign Into The Boxes",
+               .titleSize = 32,
+               .titleAt = {515, 608}});
     for (int b = 1; b <= kSigns; ++b) {
         Point at = kButtonAt[static_cast<std::size_t>(b)];
         if (isNotchedScreen()) at.y = kNotchedButtonY;
@@ -46,19 +49,22 @@ bool MathsEquation::init() {
         sign.setVisible(false);  // an empty box: its hidden sign keeps the box that takes a drop
         answerSign[static_cast<std::size_t>(r)] = &sign;
     }
-    for (int g = 1; g <= 2 * kRows; ++g) groupCount[static_cast<std::size_t>(g)] = stage::random().uniformInt(1, kMostThings);
+    for (int g = 1; g <= 2 * kRows; ++g)
+        groupCount[static_cast<std::size_t>(g)] = stage::random().uniformInt(1, kMostThings);
     // Now and then a row whose two sides are equal.
     if (stage::random().uniformInt(1, 6) == 2)
         groupCount[2] = groupCount[1];
     else if (stage::random().uniformInt(1, 6) == 1)
         groupCount[4] = groupCount[3];
     std::array<int, kRows + 1> rowKind{};
-    for (int r = 1; r <= kRows; ++r) rowKind[static_cast<std::size_t>(r)] = stage::random().uniformInt(1, kObjectKinds);
+    for (int r = 1; r <= kRows; ++r)
+        rowKind[static_cast<std::size_t>(r)] = stage::random().uniformInt(1, kObjectKinds);
     for (int g = 1; g <= 2 * kRows; ++g)
         for (int k = 1; k <= groupCount[static_cast<std::size_t>(g)]; ++k) {
             const int kind = rowKind[static_cast<std::size_t>((g + 1) / 2)];
             const Point spot = groupSpot(g, k);
-            addSprite(fmt::format("MathsEqnObj{}.png", kind), {spot.x * sx, spot.y * sy}).setScale(kThingScale);
+            addSprite(fmt::format("MathsEqnObj{}.png", kind), {spot.x * sx, spot.y * sy})
+                .setScale(kThingScale);
         }
     const Point from = signButton[static_cast<std::size_t>(rightSign(1))]->position();
     firstVisitDrag(0.4f, from + kHandOffset, answerSign[1]->position() + kHandOffset);

@@ -53,7 +53,8 @@ bool WhatComesNext2::init() {
         questionMark[static_cast<std::size_t>(r)] = &mark;
         addToBoard(mark);
         for (int c = 1; c <= kCells; ++c) {
-            auto& piece = addSprite(pieceImage(1, 1), {kCellX[static_cast<std::size_t>(c)] * sx, kRowY[r] * sy});
+            auto& piece =
+                addSprite(pieceImage(1, 1), {kCellX[static_cast<std::size_t>(c)] * sx, kRowY[r] * sy});
             patternPiece[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = &piece;
             addToBoard(piece);
         }
@@ -149,4 +150,6 @@ void WhatComesNext2::showNextObj() {
     showRows(kOrderOffset[static_cast<std::size_t>(screen)]);
 }
 
-void WhatComesNext2::redirToSelf() { director().replaceScene(&WhatComesNext2::createScene, Transition::Fade); }
+void WhatComesNext2::redirToSelf() {
+    director().replaceScene(&WhatComesNext2::createScene, Transition::Fade);
+}
