@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "driver/play.h"
 #include "player.h"
 
 namespace {
@@ -107,6 +108,23 @@ TEST(NumberFaults, MissingNumbersTakeTouchesWhileTheCycleStartsAgain) {
     EXPECT_TRUE(p.first("View16_FullImg11.png"));
     EXPECT_TRUE(game("MissingNumber").step(p)) << "the train's gaps stand open";
     EXPECT_EQ(p.missing(), "");
+}
+
+// On a notched screen the pattern game's background fills the screen as every other game's does,
+// with no strip left bare beside it.
+TEST(NumberFaults, PatternBackgroundFillsANotchedScreen) {
+    const auto backgroundBox = [](const std::string& game, const std::string& image) {
+        driver::Driver d({.frame = {2436, 1125}});
+        d.open(game);
+        d.wait(0.5f);
+        const auto bg = driver::all(d, image);
+        EXPECT_EQ(bg.size(), 1u) << game;
+        return bg.empty() ? stage::Rect{} : bg.front().box;
+    };
+    const stage::Rect pattern = backgroundBox("WhatComesNext2", "WhatComesNext_Bg_x.png");
+    const stage::Rect counting = backgroundBox("Counting", "Counting_Bg_x.png");
+    EXPECT_NEAR(pattern.left(), counting.left(), 0.5);
+    EXPECT_NEAR(pattern.right(), counting.right(), 0.5);
 }
 
 }  // namespace

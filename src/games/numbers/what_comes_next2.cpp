@@ -68,7 +68,6 @@ bool WhatComesNext2::init() {
     showRows(kOrderOffset[1]);
     const Point right = choices.piece(choiceIndex(1, 1)).position();
     firstVisitDrag(0.4f, right + kHandOffset, cell(1, kCells).position() + kHandOffset);
-    if (isNotchedScreen()) background->setPosition(background->position() + Point{60 * sx, 0});
     buildTail();
     return true;
 }
