@@ -10,6 +10,7 @@ void resetGlobals() {
     isExitShow = isStartPopup = islevecomplete = false;
     isVolumeOn = true;
     isLevelScreen = false;
+    isLoadingScreen = isGameLoaded = false;
     isLevelFirstTime.fill(0);
     nxtMatchWord = whichWordBox = whichBunch = whichMaze = whichPuzzleImg = 1;
     isFromMainScreen = isLoadingScreen = false;

@@ -29,6 +29,7 @@ inline std::array<int, 50> isLevelFirstTime{};
 inline int nxtMatchWord = 1, whichWordBox = 1, whichBunch = 1, whichMaze = 1, whichPuzzleImg = 1;
 inline bool isFromMainScreen = false;
 inline bool isLoadingScreen = false;
+inline bool isGameLoaded = false;
 inline int whichScreen = 0;
 inline bool isKeyBack = false;
 

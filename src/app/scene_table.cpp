@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/view_scale.h"
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
 #include "games/numbers/mathematics_box.h"
@@ -14,9 +15,18 @@
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_shadow.h"
 #include "games/pictures/shapes.h"
+#include "games/words/find_word.h"
+#include "games/words/match_word.h"
+#include "games/words/word_box.h"
+#include "games/words/word_jumble.h"
+#include "games/words/word_search.h"
+#include "menus/exit_popup_view.h"
+#include "menus/in_house_ads.h"
 #include "menus/level_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/main_screen.h"
 #include "menus/minigame_level_screen.h"
+#include "menus/select_pack.h"
 #include "menus/start_screen.h"
 #include "rooms/bathroom.h"
 #include "rooms/kitchen.h"
@@ -32,6 +42,12 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"StartScreen", &StartScreen::createScene},
     {"LevelScreen", &LevelScreen::createScene},
     {"MinigameLevelScreen", &MinigameLevelScreen::createScene},
+    // scenes that no menu opens
+    {"LoadingScreen", &LoadingScreen::createScene},
+    {"SelectPack", &SelectPack::createScene},
+    {"ExitPopoupView", &ExitPopoupView::createScene},
+    {"InHouseAds", &InHouseAds::createScene},
+    {"ViewScale", &ViewScale::createScene},
     // rooms
     {"RoomClean", &RoomClean::createScene, 1},
     {"Kitchen", &Kitchen::createScene, 2},
@@ -46,6 +62,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"FindDifference", &FindDifference::createScene, 0, 4},
     {"FindShadow", &FindShadow::createScene, 0, 5},
     {"Counting", &Counting::createScene, 0, 8},
+    {"WordJumble", &WordJumble::createScene, 0, 9},
+    {"FindWord", &FindWord::createScene, 0, 11},
+    {"WordBox", &WordBox::createScene, 0, 19},
+    {"MatchWord", &MatchWord::createScene, 0, 20},
+    {"WordSearch", &WordSearch::createScene, 0, 23},
     {"MathsEquation", &MathsEquation::createScene, 0, 13},
     {"WhatComesNext2", &WhatComesNext2::createScene, 0, 14},
     {"SortMath", &SortMath::createScene, 0, 15},

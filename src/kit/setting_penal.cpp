@@ -12,8 +12,9 @@
 using namespace stage;
 
 namespace {
-constexpr float kOpenDelay = 1.5f;   // the cluster ignores taps this long after the build
-constexpr int kClusterAnswers = 10;  // only the button with this tag answers
+constexpr float kOpenDelay = 1.5f;      // the cluster ignores taps this long after the build
+constexpr int kClusterAnswers = 10;     // only the button with this tag answers
+constexpr int kLoadingOverlayZ = 1000;  // above the room intro and the level-complete panel
 }  // namespace
 
 Point setting_penal::clusterPoint() const { return {50 * sx - static_cast<float>(i5_Width), 600 * sy}; }
@@ -78,7 +79,7 @@ void setting_penal::onTouchBegan(const Touch& t) {
         press(*nextButton);
         if (!isExitShow) {
             isExitShow = true;
-            // The loading overlay joins here once it is built; until then the button only locks.
+            if (auto overlay = nav::makeLoadingOverlay()) add(std::move(overlay), kLoadingOverlayZ);
         }
     }
     clusterTouch(p);

@@ -61,7 +61,13 @@ InputLayer::~InputLayer() {
     if (Director* d = Director::alive()) {
         std::erase(d->internals().touchListeners, this);
         std::erase(d->internals().keyListeners, this);
+        if (d->internals().claim == this) d->internals().claim = nullptr;
     }
+}
+
+TouchSwallower::TouchSwallower(const Node& scope) {
+    swallowTouches(scope);
+    listenToTouches();
 }
 
 void InputLayer::listenToTouches() {
@@ -222,6 +228,7 @@ void Director::deliver(Phase phase, Point location) {
     if (!inputEnabled_ || !scene_ || pending_) return;
     std::vector<InputLayer*> order;
     collectListeners(*scene_, in_->touchListeners, order);
+    claimFor(phase, order);
     const InputLayer::Touch t{location, phase == Phase::Began ? location : previous};
     for (InputLayer* l : order) {
         // A handler may destroy a later listener.
@@ -240,6 +247,25 @@ void Director::deliver(Phase phase, Point location) {
                 break;
         }
     }
+}
+
+void Director::claimFor(Phase phase, std::vector<InputLayer*>& order) {
+    auto& in = *in_;
+    if (phase == Phase::Began) {
+        in.claim = nullptr;
+        for (InputLayer* l : in.touchListeners)
+            if (l->swallowScope() != nullptr && std::find(order.begin(), order.end(), l) != order.end())
+                in.claim = l;
+        in.claimed = in.claim != nullptr;
+    }
+    if (!in.claimed) return;
+    const Node* scope = in.claim != nullptr ? in.claim->swallowScope() : nullptr;
+    std::erase_if(order, [scope](const InputLayer* l) {
+        for (const Node* n = l; n != nullptr; n = n->parent())
+            if (n == scope) return false;
+        return true;
+    });
+    if (phase == Phase::Ended || phase == Phase::Cancelled) in.claim = nullptr, in.claimed = false;
 }
 
 void Director::dispatch() {

@@ -32,6 +32,20 @@ public:
 
     void listenToTouches();
     void listenToKeys();
+
+    // A touch that begins while this layer listens goes, to its end, only to the listeners inside
+    // scope (a modal dialog and its buttons); nothing outside hears it. The newest such layer wins.
+    void swallowTouches(const Node& scope) { swallowScope_ = &scope; }
+    const Node* swallowScope() const { return swallowScope_; }
+
+private:
+    const Node* swallowScope_ = nullptr;
+};
+
+// The listener that a modal node adds to itself: it claims every touch for what lies inside it.
+class TouchSwallower : public InputLayer {
+public:
+    explicit TouchSwallower(const Node& scope);
 };
 
 inline constexpr int kBackKey = 6;
@@ -102,6 +116,8 @@ private:
     void dispatch();
     void applySceneChange();
     void deliver(Phase phase, Point location);
+    // The listeners that hear this touch: all of them, or those inside the layer that claimed it.
+    void claimFor(Phase phase, std::vector<InputLayer*>& order);
 
     std::unique_ptr<Internals> in_;
     std::unique_ptr<Scene> scene_;

@@ -43,6 +43,10 @@ struct Director::Internals {
     std::vector<std::unique_ptr<Node>> removed;  // destroyed at the end of the frame
     std::vector<InputLayer*> touchListeners;
     std::vector<InputLayer*> keyListeners;
+    // The swallowing layer that claimed the followed touch at its start; claimed stays set when that
+    // layer is gone, so the rest of the touch reaches no one.
+    InputLayer* claim = nullptr;
+    bool claimed = false;
     ActionSlot* runningAction = nullptr;
     unsigned generation = 1;          // the running scene's
     unsigned nextGeneration = 2;      // the next scene's

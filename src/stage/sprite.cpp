@@ -60,6 +60,11 @@ void Label::setText(std::string text) {
 
 void Label::setTextColor(Color c) { style_.color = c; }
 
+void Label::setBoxWidth(float width) {
+    style_.boxWidth = width;
+    measure();
+}
+
 void Label::measure() { setContentSize(text_.empty() ? Size{} : textEngine().measure(style_, text_)); }
 
 void Label::draw(DrawList& list, const Affine& world) const {

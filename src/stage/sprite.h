@@ -44,6 +44,8 @@ public:
     void setText(std::string text);
     const std::string& text() const { return text_; }
     void setTextColor(Color c);
+    // Wraps the text at this width (0: one line) and measures it again.
+    void setBoxWidth(float width);
     const TextStyle& style() const { return style_; }
 
     void draw(DrawList& list, const Affine& world) const override;

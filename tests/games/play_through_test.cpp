@@ -35,6 +35,12 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     ASSERT_EQ(p.effectsStarting(game.rightSound), 0);
     driver::perform(p.d, *gesture);
     p.wait(0.1f);
+    if (game.twoHands) {  // the first hand showed what to choose; the second shows the step
+        const auto step = p.handGesture();
+        ASSERT_TRUE(step) << "no second hand";
+        driver::perform(p.d, *step);
+        p.wait(0.1f);
+    }
     // Doing what the fingertip showed was a right step: the hand is gone and nothing was refused.
     EXPECT_FALSE(p.handShows());
     EXPECT_EQ(p.effects("tapWrong.mp3"), 0) << "the hand showed a wrong answer";
@@ -45,7 +51,7 @@ TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing)
     EXPECT_GE(p.effectsStarting(game.titleVoice), 1);
     int praises = 0;
     for (const char* praise : kPraises) praises += p.effects(praise);
-    EXPECT_GE(praises, 2);
+    EXPECT_GE(praises, game.praises);
     EXPECT_EQ(p.missing(), "");
 
     // The way out: the end panel's button, or the back button in the games without end.

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "app/globals.h"
+#include "games/words/word_table.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,6 +104,123 @@ bool countingStep(Player& p) {
             }
     }
     p.wait(1.6f);
+    return false;
+}
+
+// The word a picture shows: the number in its name is the word's place in the game's list.
+template <std::size_t N>
+std::string wordOfPicture(Player& p, const char* prefix, const std::array<std::string_view, N>& list) {
+    for (const Shown& s : p.onScreen([prefix](const Shown& s) { return starts(s.image, prefix); })) {
+        const int n = numberAfter(s.image, prefix);
+        if (n >= 1 && n <= static_cast<int>(N)) return std::string(words::wordAt(list, n));
+    }
+    return {};
+}
+
+std::vector<Shown> byX(std::vector<Shown> v) {
+    std::sort(v.begin(), v.end(), [](const Shown& a, const Shown& b) { return a.center().x < b.center().x; });
+    return v;
+}
+
+// Guess the word: a line from a free letter's dot to the first free slot of that letter.
+bool matchWordStep(Player& p) {
+    const std::string word = wordOfPicture(p, "View20_Obj", words::kMatchWords);
+    const auto slots = byX(p.onScreen("View20_Dot2.png"));
+    const auto nodes = p.onScreen([](const Shown&) { return true; });
+    for (const Shown& dot : p.onScreen("View20_Dot.png")) {
+        if (dot.opacity != 255) continue;
+        for (const Shown& l : nodes) {
+            if (!l.isLabel || std::abs(l.center().x - dot.center().x) > 12 || l.center().y < dot.center().y)
+                continue;
+            for (std::size_t i = 0; i < slots.size() && i < word.size(); ++i)
+                if (slots[i].opacity == 255 && l.text == std::string(1, word[i])) {
+                    p.drag(dot.center(), slots[i].center());
+                    p.wait(0.1f);
+                    return true;
+                }
+        }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
+// Word and colour: each waiting piece into the place that shows its own picture.
+bool wordJumbleStep(Player& p) {
+    const auto pieces = p.onScreen([](const Shown& s) { return starts(s.image, "WJ_Word"); });
+    for (const Shown& piece : pieces) {
+        if (piece.opacity != 255 || piece.box.width < 85) continue;
+        for (const Shown& place : p.all(piece.image))
+            if (place.opacity == 0 && place.box.width > 0 && place.box.width < 85) {
+                p.drag(piece.center(), place.center());
+                p.wait(0.4f);
+                return true;
+            }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
+// The letter board: the first free slot's letter, taken from the board.
+bool wordBoxStep(Player& p) {
+    const std::string word = wordOfPicture(p, "View19_Obj", words::kBoxWords);
+    const auto labels = p.onScreen([](const Shown& s) { return s.isLabel && s.text.size() == 1; });
+    std::vector<Shown> slots;
+    for (const Shown& l : labels)
+        if (l.center().y < 120) slots.push_back(l);
+    slots = byX(slots);
+    for (std::size_t i = 0; i < slots.size() && i < word.size(); ++i) {
+        if (slots[i].opacity != 0) continue;
+        for (const Shown& tile : labels)
+            if (tile.center().y > 150 && tile.center().x < 400 && tile.opacity == 255 &&
+                tile.text == std::string(1, word[i])) {
+                p.drag(tile.center(), slots[i].center());
+                p.wait(0.5f);
+                return true;
+            }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
+// The word search: a tile of the active row into a free square of its letter, or else a tap on the
+// first object still to be found.
+bool wordSearchStep(Player& p) {
+    const auto labels = p.onScreen([](const Shown& s) { return s.isLabel && s.text.size() == 1; });
+    for (const Shown& tile : p.onScreen("View23_AnsBox.png")) {
+        if (tile.opacity != 255) continue;
+        std::string letter;
+        for (const Shown& l : labels)
+            if (inside(tile.box, l.center())) letter = l.text;
+        for (const Shown& square : p.onScreen("Square5.png"))
+            for (const Shown& l : labels)
+                if (l.opacity == 0 && l.text == letter && inside(square.box, l.center() + Point{3, 10})) {
+                    p.drag(tile.center(), square.center());
+                    p.wait(0.5f);
+                    return true;
+                }
+    }
+    for (const Shown& object : p.onScreen([](const Shown& s) { return starts(s.image, "View23_Obj"); }))
+        if (object.opacity == 255) {
+            p.tap(object.center());
+            p.wait(0.5f);
+            return true;
+        }
+    p.wait(0.6f);
+    return false;
+}
+
+// The word choice: the tick box beside the word that names the picture.
+bool findWordStep(Player& p) {
+    const std::string word = wordOfPicture(p, "FindWordObj", words::kChoiceWords);
+    for (const Shown& l : p.onScreen([&word](const Shown& s) { return s.isLabel && s.text == word; }))
+        for (const Shown& box : p.onScreen("FindWord_Box.png"))
+            if (box.opacity == 255 && std::abs(box.center().y - l.center().y) < 20 &&
+                box.center().x < l.box.left()) {
+                p.tap(box.center());
+                p.wait(1.1f);
+                return true;
+            }
+    p.wait(0.6f);
     return false;
 }
 
@@ -302,6 +420,15 @@ const std::vector<Game>& games() {
          [](Player& p) { return p.ended(); }},
         {"Counting", 2, 8, "TitleSnd8.mp3", "tapRight.mp3", countingStep,
          [](Player& p) { return p.count("scene", "Counting") >= 3; }},
+        {"WordJumble", 2, 9, "TitleSnd9.mp3", "put.mp3", wordJumbleStep, [](Player& p) { return p.ended(); },
+         0},
+        {"FindWord", 3, 11, "TitleSnd11.mp3", "FindWord_Snd", findWordStep,
+         [](Player& p) { return p.ended(); }},
+        {"WordBox", 4, 19, "TitleSnd19.mp3", "D.mp3", wordBoxStep, [](Player& p) { return p.ended(); }, 0},
+        {"MatchWord", 4, 20, "TitleSnd20.mp3", "B.mp3", matchWordStep, [](Player& p) { return p.ended(); },
+         0},
+        {"WordSearch", 5, 23, "TitleSnd23.mp3", "A.mp3", wordSearchStep, [](Player& p) { return p.ended(); },
+         0, true},
         {"MathsEquation", 3, 13, "TitleSnd13.mp3", "put.mp3", equationStep,
          [](Player& p) { return p.count("scene", "MathsEquation") >= 3; }},
         {"WhatComesNext2", 3, 14, "TitleSnd14.mp3", "put.mp3", nextStep,

@@ -69,6 +69,8 @@ struct Game {
     // Finished: the end panel for most games; endless games after three boards; the dot game once
     // its tenth picture is drawn.
     std::function<bool(Player&)> done;
+    int praises = 2;        // spoken praises heard at the least on the way
+    bool twoHands = false;  // a tap hand first, then a drag hand for the step itself
 };
 
 const std::vector<Game>& games();

@@ -4,9 +4,10 @@ using namespace stage;
 
 namespace games {
 namespace {
-// The mark sits on the candidate's right edge, a little below its middle.
-Point markSpot(const Node& choice) {
-    return {choice.contentSize().width - 20, choice.contentSize().height / 2 - 80};
+// The mark sits on the candidate's right edge, a little below its middle, or in its middle.
+Point markSpot(const Node& choice, bool centred) {
+    const Size s = choice.contentSize();
+    return centred ? Point{s.width / 2, s.height / 2} : Point{s.width - 20, s.height / 2 - 80};
 }
 }  // namespace
 
@@ -27,7 +28,7 @@ void ChoiceBoard::remark(int j) {
     Node& choice = *choices_[at];
     auto& mark = choice.make<Sprite>(0, look_.tick);
     mark.setScale(look_.scale);
-    mark.setPosition(markSpot(choice));
+    mark.setPosition(markSpot(choice, look_.centred));
     mark.setVisible(false);
     marks_[at] = &mark;
 }

@@ -17,6 +17,7 @@ public:
         std::string tick = "Shapes_Right.png";
         std::string cross = "Shapes_Wrong.png";
         float scale = 1;
+        bool centred = false;  // on the candidate's middle, as in a tick box; else at its right edge
     };
 
     // Candidate j (from 1), with its hidden mark as a child when a mark look is given.

@@ -6,13 +6,26 @@ void Stroke::begin(stage::LineNode& line, stage::Point from, Look look) {
     line_ = &line, from_ = from, look_ = look;
 }
 
-bool Stroke::follow(stage::Point finger, const stage::Rect& goal, stage::Point end) {
+bool Stroke::follow(stage::Point finger, const stage::Rect& goal) {
     if (line_ == nullptr) return false;
-    const bool made = goal.contains(finger);
     line_->clear();
-    line_->segment(from_, made ? end : finger, look_.radius, look_.color);
-    if (made) line_ = nullptr;  // made: it stays
-    return made;
+    line_->segment(from_, finger, look_.radius, look_.color);
+    if (!goal.contains(finger)) return false;
+    line_ = nullptr;  // made: it stays, ending where the finger entered
+    return true;
+}
+
+void Stroke::redraw(stage::Point finger) {
+    if (line_ == nullptr) return;
+    line_->clear();
+    line_->segment(from_, finger, look_.radius, look_.color);
+}
+
+void Stroke::endAt(stage::Point to, stage::Color color) {
+    if (line_ == nullptr) return;
+    line_->clear();
+    line_->segment(from_, to, look_.radius, color);
+    line_ = nullptr;
 }
 
 void Stroke::cancel() {

@@ -84,12 +84,12 @@ void MathematicsBox::touchBegan(Point p) {
 
 void MathematicsBox::touchMoved(Point p) {
     if (!stroke.active()) return;
-    const auto at = static_cast<std::size_t>(pickedPicture);
+    stroke.redraw(p);
     // Only the picture's own box makes the line; passing over another box does nothing.
-    const Point end = boxDot[at]->position();
-    if (stroke.follow(p, boxDot[at]->boundingBox(), end) ||
-        stroke.follow(p, numberBox[at]->boundingBox(), end))
-        match(pickedPicture);
+    const auto at = static_cast<std::size_t>(pickedPicture);
+    if (!boxDot[at]->boundingBox().contains(p) && !numberBox[at]->boundingBox().contains(p)) return;
+    stroke.endAt(boxDot[at]->position(), kLineLook.color);
+    match(pickedPicture);
 }
 
 void MathematicsBox::touchEnded(Point) { stroke.cancel(); }

@@ -1,5 +1,5 @@
 // Count and match: 53 counting pictures (every variant of a number a different thing, each thing a
-// single one), the start and end dots of a line, and the box that carries a number.
+// single one) and the box that carries a number; the dots a line joins are the word game's.
 import { picture, at, background, writeSheet, emoji, r, Y, calmSetting, FLAGS, lightRibbon, countLayout } from './sheet.mjs';
 
 // How many pictures each number has (1 to 15).
@@ -13,7 +13,6 @@ const thingOf = (n, v) => THINGS[(n * 3 + v) % THINGS.length];
 
 const PIC = [206, 206], PICTURE_X = [160, 385, 616, 853], PICTURE_Y = 444;
 const BOX = [204, 164], BOX_SPOTS = [[163, 105], [391, 105], [624, 106], [853, 110]];
-const DOT = [64, 64];
 
 function countCard(n, v) {
   const [w, h] = PIC;
@@ -25,7 +24,7 @@ function countCard(n, v) {
   ${things}`;
 }
 
-// The start of a line: a green button, "touch here"; the end: a gold ring waiting for the line.
+// The dots as the sheet shows them: a green start, "touch here", and an end waiting for the line.
 const startDot = `<circle cy="3" r="21" fill="#1f5c2c" opacity=".25"/><circle r="20" fill="url(#go)" stroke="#fff" stroke-width="5"/><circle r="7" fill="#fff"/><path d="M-12-8q5-7 13-8" fill="none" stroke="#d4ffc4" stroke-width="3"/>`;
 const endDot = `<circle cy="3" r="21" fill="#6b4a10" opacity=".22"/><circle r="20" fill="#fff7e0" stroke="#cf8a12" stroke-width="5"/><circle r="8" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/>`;
 
@@ -55,8 +54,8 @@ export function build() {
       const place = [PICTURE_X[shown ? n - 1 : 0], PICTURE_Y];
       parts.push(picture(`MBox_Count${n}_${v}`, place, PIC, at(...place, countCard(n, v)), { hidden: !shown }));
     }
-  parts.push(picture('View20_Dot', [165, 327], DOT, at(165, 327, startDot)));
-  parts.push(picture('View20_Dot2', [165, 185], DOT, at(165, 185, endDot)));
+  // the dots are the word game's, drawn with its sheet; here they only show where they stand
+  parts.push(`<g>${at(165, 327, startDot)}${at(165, 185, endDot)}</g>`);
   parts.push(picture('MathematicsBox_BottomBox', BOX_SPOTS[0], BOX, at(...BOX_SPOTS[0], numberBox())));
   // sheet view only: the other dots and boxes of a screen
   const look = PICTURE_X.slice(1).map((x) => at(x + 5, 327, startDot)).join('') +
