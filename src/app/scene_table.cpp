@@ -29,6 +29,7 @@
 #include "menus/select_pack.h"
 #include "menus/start_screen.h"
 #include "rooms/bathroom.h"
+#include "rooms/drawing_room.h"
 #include "rooms/kitchen.h"
 #include "rooms/palace_hall.h"
 #include "rooms/princess_castle.h"
@@ -53,6 +54,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"Kitchen", &Kitchen::createScene, 2},
     {"StoreRoom", &StoreRoom::createScene, 3},
     {"PalaceHall", &PalaceHall::createScene, 4},
+    {"DrawingRoom", &DrawingRoom::createScene, 5},
     {"Bathroom", &Bathroom::createScene, 6},
     {"PrincessCastle", &PrincessCastle::createScene, 7},
     // games

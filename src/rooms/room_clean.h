@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "rooms/mechanics/crack_repair.h"
+#include "rooms/mechanics/sewing.h"
 #include "rooms/room_scene.h"
 #include "stage/particles.h"
 
@@ -40,6 +41,7 @@ private:
 
     int photoCount = 0;
     std::unique_ptr<rooms::CrackRepair> crackRepairs[2];
+    std::unique_ptr<rooms::Sewing> pillowSewing, sheetSewing;
 
     stage::Sprite *table = nullptr, *stool = nullptr, *bed = nullptr, *window = nullptr, *carpet = nullptr;
     stage::Sprite *cupboard = nullptr, *tornBedSheet = nullptr, *wallPicture = nullptr;

@@ -126,6 +126,8 @@ void RoomScene::onTouchBegan(const Touch& touch) {
             closePopup(*open);
     } else {
         roomViewTouch(p);
+        // Its sprites wait off the screen or hidden until its time, so it finds nothing before then.
+        if (style_.laterPhase == RoomStyle::LaterPhase::AlsoDuringRepairs) laterTouchBegan(p);
     }
 }
 
@@ -272,9 +274,9 @@ void RoomScene::checkAllPopupCmp() {
     startLaterPhase();
 }
 
-bool RoomScene::pick(Sprite& piece, int item) {
+bool RoomScene::pick(Sprite& piece, int item, bool withSound) {
     if (wasAccepted(piece)) return false;
-    audio().playEffect("tapButton.mp3");
+    if (withSound) audio().playEffect("tapButton.mp3");
     hideHintClass();
     const bool glidingHome = &piece == dragged && piece.runningActions() > 0;
     piece.stopAllActions();

@@ -84,9 +84,9 @@ public:
     // --- steps inside popups, for the rooms and their mechanics
     Task& task(int number) { return tasks_[static_cast<std::size_t>(number - 1)]; }
     Task& openTask() { return task(currentTask); }
-    // Picks a piece: the tap sound, the hand hidden, its place kept in dragOrigin. A piece already
-    // accepted cannot be picked again.
-    bool pick(stage::Sprite& piece, int item);
+    // Picks a piece: the tap sound (unless the step picks it silently), the hand hidden, its place
+    // kept in dragOrigin. A piece already accepted cannot be picked again.
+    bool pick(stage::Sprite& piece, int item, bool withSound = true);
     // Takes the piece from the finger for good.
     void accept(stage::Sprite& piece);
     bool wasAccepted(const stage::Sprite& piece) const;
@@ -109,6 +109,8 @@ public:
     stage::ProgressBar& putBar(stage::Node& parent, const std::string& image, stage::Point at,
                                stage::Point midpoint, stage::Point rate, float percent, int z = 0);
     stage::Point origin() const { return dragOrigin; }
+    // A design point where it stands on this screen.
+    stage::Point scaledPoint(stage::Point p) const { return {p.x * sx, p.y * sy}; }
     stage::Sprite* draggedSprite() const { return dragged; }
     bool dragging() const { return isDragging; }
     void stopDragging() { isDragging = false; }

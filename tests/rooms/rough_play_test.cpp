@@ -2,6 +2,7 @@
 // the same player must still finish the room.
 #include "app/globals.h"
 #include "bathroom_play.h"
+#include "drawingroom_play.h"
 #include "kitchen_play.h"
 #include "palace_hall_play.h"
 #include "room_play.h"
@@ -75,6 +76,7 @@ const RoughRoom kRooms[] = {
     {"Bathroom", 6, repairBathroom, finishBathroom},
     {"PrincessCastle", 8, repairCastle, finishCastle},
     {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
+    {"DrawingRoom", 7, repairLivingRoom, finishLivingRoom},
 };
 
 TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
