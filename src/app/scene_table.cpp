@@ -6,6 +6,11 @@
 #include "dialogs/view_scale.h"
 #include "games/numbers/counting.h"
 #include "games/numbers/mathematics.h"
+#include "games/numbers/mathematics_box.h"
+#include "games/numbers/maths_equation.h"
+#include "games/numbers/missing_number.h"
+#include "games/numbers/sort_math.h"
+#include "games/numbers/what_comes_next2.h"
 #include "games/pictures/color_box.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
@@ -71,6 +76,11 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"WordBox", &WordBox::createScene, 0, 19},
     {"MatchWord", &MatchWord::createScene, 0, 20},
     {"WordSearch", &WordSearch::createScene, 0, 23},
+    {"MathsEquation", &MathsEquation::createScene, 0, 13},
+    {"WhatComesNext2", &WhatComesNext2::createScene, 0, 14},
+    {"SortMath", &SortMath::createScene, 0, 15},
+    {"MissingNumber", &MissingNumber::createScene, 0, 16},
+    {"MathematicsBox", &MathematicsBox::createScene, 0, 22},
     {"ColorBox", &ColorBox::createScene, 0, 10},
     {"MatchParts", &MatchParts::createScene, 0, 12},
     {"FindMirror", &FindMirror::createScene, 0, 18},

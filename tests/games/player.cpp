@@ -224,6 +224,111 @@ bool findWordStep(Player& p) {
     return false;
 }
 
+bool isNumber(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Count and match: count the things of a picture with an open dot, draw from its dot to its number's box.
+bool countMatchStep(Player& p) {
+    const auto nodes = p.onScreen([](const Shown&) { return true; });
+    for (const Shown& dot : nodes) {
+        if (dot.image != "View20_Dot.png" || dot.opacity != 255) continue;
+        for (const Shown& pic : nodes) {
+            if (!starts(pic.image, "MBox_Count") || std::abs(pic.center().x - dot.center().x) > 40) continue;
+            const int n = numberAfter(pic.image, "MBox_Count");
+            for (const Shown& numeral : nodes)
+                if (numeral.isLabel && numeral.text == std::to_string(n) && numeral.center().y < 250)
+                    for (const Shown& end : nodes)
+                        if (end.image == "View20_Dot2.png" &&
+                            std::abs(end.center().x - numeral.center().x) < 20) {
+                            p.drag(dot.center(), end.center());
+                            p.wait(0.1f);
+                            return true;
+                        }
+        }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
+// Equation signs: count both groups of a row with an empty box, drag the sign that compares them.
+bool equationStep(Player& p) {
+    const auto things = p.onScreen([](const Shown& s) { return starts(s.image, "MathsEqnObj"); });
+    std::vector<Shown> boxes;
+    for (const Shown& s : p.d.nodes())
+        if (starts(s.image, "View13_ManipBtn") && !s.visible && inside(kScreen, s.center()))
+            boxes.push_back(s);
+    for (const Shown& box : boxes) {
+        int left = 0, right = 0;
+        for (const Shown& t : things)
+            if (std::abs(t.center().y - box.center().y) < 110)
+                (t.center().x < box.center().x ? left : right) += 1;
+        const int sign = left < right ? 1 : left > right ? 2 : 3;
+        if (auto button = p.first("View13_Btn" + std::to_string(sign) + ".png")) {
+            p.drag(button->center(), box.center());
+            p.wait(0.1f);
+            return true;
+        }
+    }
+    p.wait(0.7f);
+    return false;
+}
+
+// What comes next: for a row with its question mark, the choice beside it that starts the row.
+bool nextStep(Player& p) {
+    const auto nodes = p.onScreen([](const Shown&) { return true; });
+    for (const Shown& mark : nodes) {
+        if (mark.image != "View14QuestionMark.png") continue;
+        std::string first;
+        for (const Shown& cell : nodes)
+            if (starts(cell.image, "Level14_Obj") && std::abs(cell.center().y - mark.center().y) < 30 &&
+                cell.center().x < 120)
+                first = cell.image;
+        for (const Shown& choice : nodes)
+            if (choice.image == first && choice.center().x > 880 &&
+                std::abs(choice.center().y - mark.center().y) < 30) {
+                p.drag(choice.center(), mark.center());
+                p.wait(0.1f);
+                return true;
+            }
+    }
+    p.wait(0.8f);
+    return false;
+}
+
+// Sorting sums: work out each sum on the picture, drag the piece with that number onto it.
+bool sortStep(Player& p) {
+    const auto labels = p.onScreen([](const Shown& s) { return s.isLabel; });
+    for (const Shown& sum : labels) {
+        const auto plus = sum.text.find('+');
+        if (plus == std::string::npos) continue;
+        const int value = std::atoi(sum.text.c_str()) + std::atoi(sum.text.c_str() + plus + 1);
+        for (const Shown& piece : labels)
+            if (piece.text == std::to_string(value) && piece.center().x > 440) {
+                p.drag(piece.center(), sum.center());
+                p.wait(1.05f);  // the praise after every second piece holds the board a moment
+                return true;
+            }
+    }
+    p.wait(0.6f);
+    return false;
+}
+
+// Missing numbers: the number that belongs in a gap, read from its neighbours, dragged from its tile.
+bool missingStep(Player& p) {
+    for (const Shown& gap : p.d.nodes()) {
+        if (!gap.isLabel || gap.visible || !isNumber(gap.text) || !inside(kScreen, gap.center())) continue;
+        if (auto tile = p.first("MathSumNo" + gap.text + ".png")) {
+            p.drag(tile->center(), gap.center());
+            p.wait(0.2f);
+            return true;
+        }
+    }
+    p.wait(0.7f);
+    return false;
+}
+
 // Same object and mirror image: the hit areas lie over the board's look-alikes, and choice 1, the
 // first of them, is the right one.
 Step firstChoiceStep(const char* hitArea) {
@@ -409,6 +514,23 @@ const std::vector<Game>& games() {
          0},
         {"WordSearch", 5, 23, "TitleSnd23.mp3", "A.mp3", wordSearchStep, [](Player& p) { return p.ended(); },
          0, true},
+        {"MathsEquation", 3, 13, "TitleSnd13.mp3", "put.mp3", equationStep,
+         [](Player& p) { return p.count("scene", "MathsEquation") >= 3; }},
+        {"WhatComesNext2", 3, 14, "TitleSnd14.mp3", "put.mp3", nextStep,
+         [](Player& p) { return p.count("scene", "WhatComesNext2") >= 2; }},
+        {"SortMath", 3, 15, "TitleSnd15.mp3", "#", sortStep,
+         [](Player& p) {
+             // The tenth picture stands finished, with no piece left to sort.
+             return p.first("SortMath_FullImg10.png") && p.onScreen([](const Shown& s) {
+                                                              return s.isLabel && s.center().x > 440 &&
+                                                                     isNumber(s.text);
+                                                          }).empty();
+         }},
+        {"MissingNumber", 4, 16, "TitleSnd16.mp3", "#", missingStep,
+         [](Player& p) {
+             return p.effects("magical_sweep_02.mp3") >= 11;
+         }},  // ten pictures and the first again
+        {"MathematicsBox", 5, 22, "TitleSnd22.mp3", "#", countMatchStep, [](Player& p) { return p.ended(); }},
         {"FindSame", 2, 6, "TitleSnd6.mp3", "tapRight.mp3", firstChoiceStep("FSame_SingleObj"),
          [](Player& p) { return p.ended(); }},
         {"ColorBox", 2, 10, "TitleSnd10.mp3", "put.mp3", colorBoxStep, [](Player& p) { return p.ended(); }},

@@ -163,7 +163,6 @@ TEST(CrossPromotion, TapsAreRecordedAndTheHiddenFullAdTakesNone) {
     d.tap(centerOf(d, "BannerAd_and_8.png"));
     EXPECT_EQ(Whichadsclick, 1);
 
-
     // Nothing in the game shows the full ad; shown, it takes taps outside its close area, and a tap
     // in that area (not where the close picture stands) hides it.
     auto* layer = dynamic_cast<InHouseAds*>(stage::director().runningScene()->children().front().get());

@@ -11,9 +11,10 @@ int DragPieces::add(Node& piece, Point home) {
     return static_cast<int>(pieces_.size()) - 1;
 }
 
-int DragPieces::addSource(Sprite& source) {
+int DragPieces::addSource(Sprite& source, std::string copyImage) {
     const int i = add(source);
     at(i).source = true;
+    at(i).copyImage = std::move(copyImage);
     return i;
 }
 
@@ -51,7 +52,8 @@ bool DragPieces::pickable(const Piece& p) const {
 
 int DragPieces::copyOf(int source) {
     const auto& original = static_cast<const Sprite&>(*at(source).node);
-    auto& copy = original.parent()->make<Sprite>(original.z(), original.image());
+    const std::string& image = at(source).copyImage.empty() ? original.image() : at(source).copyImage;
+    auto& copy = original.parent()->make<Sprite>(original.z(), image);
     copy.setPosition(original.position());
     copy.setScale(original.scaleX(), original.scaleY());
     pieces_.push_back({&copy, original.position(), false, true});

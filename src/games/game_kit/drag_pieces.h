@@ -3,6 +3,7 @@
 // back there. A source stays where it is, and each pick of it makes a fresh copy to drag. A piece that
 // a slot accepted can never be picked again, and picking a piece on its way home stops that glide
 // without changing its home.
+#include <string>
 #include <vector>
 
 #include "stage/sprite.h"
@@ -17,8 +18,8 @@ public:
     // Piece i (from 1), in the order picks are tried; its home is where it stands, or the home given.
     int add(stage::Node& piece);
     int add(stage::Node& piece, stage::Point home);
-    // A source of copies, tried in the same order.
-    int addSource(stage::Sprite& source);
+    // A source of copies, tried in the same order; a copy shows the source's picture or `copyImage`.
+    int addSource(stage::Sprite& source, std::string copyImage = {});
     void setHome(int i, stage::Point home);
     // Free again at its home, with no step left running.
     void reset(int i);
@@ -50,6 +51,7 @@ private:
         stage::Point home;
         bool source = false;
         bool copy = false;
+        std::string copyImage;
     };
     bool pickable(const Piece& p) const;
     Piece& at(int i) { return pieces_[static_cast<std::size_t>(i)]; }

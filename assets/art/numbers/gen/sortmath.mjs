@@ -1,0 +1,199 @@
+// Sorting sums: ten pictures a child can name, each built of parts that lie at the table's places, and
+// those parts once more as the loose pieces. Every part is light, so a black sum reads on it.
+import { picture, at, background, writeSheet, r, Y, calmSetting, FLAGS, titleRibbon } from './sheet.mjs';
+
+// The table of the game: where each picture stands, its parts' places and scale, and its pieces' places.
+export const PICTURES = [
+  { place: [241, 294], scale: 0.3, size: [480, 620],
+    pieces: [[570, 458], [730, 457], [890, 442], [572, 202], [730, 202], [903, 224]],
+    slots: [[91, 265], [237, 350], [237, 290], [384, 265], [93, 151], [379, 152]] },
+  { place: [221, 304], scale: 1.0, size: [480, 620],
+    pieces: [[524, 354], [678, 397], [817, 328], [660, 217]], slots: [[126, 305], [223, 311], [325, 305], [221, 464]] },
+  { place: [209, 342], scale: 0.45, size: [480, 620],
+    pieces: [[563, 445], [511, 285], [512, 136], [684, 131], [771, 452], [858, 285], [858, 138], [671, 300]],
+    slots: [[153, 222], [130, 150], [131, 80], [208, 79], [247, 224], [288, 149], [288, 81], [203, 155]] },
+  { place: [253, 301], scale: 1.0, size: [480, 620],
+    pieces: [[683, 489], [893, 479], [685, 320], [806, 146]], slots: [[254, 370], [255, 229], [256, 365], [254, 170]] },
+  { place: [266, 316], scale: 0.5, size: [480, 620],
+    pieces: [[627, 324], [759, 417], [900, 293]], slots: [[172, 328], [257, 305], [344, 326]] },
+  { place: [259, 293], scale: 0.55, size: [480, 620],
+    pieces: [[679, 462], [510, 284], [515, 136], [684, 131], [887, 375], [861, 138], [671, 301]],
+    slots: [[190, 397], [122, 210], [91, 133], [187, 124], [172, 301], [281, 137], [242, 230]] },
+  { place: [266, 320], scale: 0.4, size: [480, 620],
+    pieces: [[565, 412], [835, 366], [584, 275], [650, 134], [831, 158]],
+    slots: [[194, 394], [275, 335], [209, 333], [251, 277], [320, 282]] },
+  { place: [236, 291], scale: 0.65, size: [480, 620],
+    pieces: [[800, 286], [589, 201], [668, 383], [539, 458]], slots: [[335, 191], [134, 191], [234, 255], [235, 369]] },
+  { place: [272, 303], scale: 0.75, size: [480, 620],
+    pieces: [[653, 434], [888, 420], [657, 214], [871, 214], [768, 327]],
+    slots: [[172, 394], [348, 381], [173, 223], [337, 224], [257, 310]] },
+  { place: [258, 292], scale: 0.8, size: [480, 620],
+    pieces: [[773, 250], [676, 394], [802, 460], [910, 298], [590, 183]],
+    slots: [[248, 222], [176, 326], [267, 371], [347, 257], [112, 175]] },
+];
+
+const shadow = (body, dy = 5) => `<g transform="translate(0 ${dy})" fill="#3a2a4a" opacity=".16" stroke="none">${body}</g>`;
+const LIGHT = [['#fff3c4', '#cf8a12'], ['#ffd6e7', '#c2357a'], ['#d6f0ff', '#3b8fc4'], ['#d4f7ec', '#2f9e8c'],
+  ['#eadcff', '#7c4cc0'], ['#ffe2cc', '#d9824a'], ['#fffaf0', '#cf8a12']];
+
+// Each part: its box (at scale 1) and its drawing about its centre.
+const spot = { box: [150, 150], svg: () => `${shadow('<circle r="68"/>')}<circle r="68" fill="#fff3c4" stroke="#cf8a12" stroke-width="8"/><circle cx="-24" cy="-26" r="14" fill="#fff" opacity=".8"/>` };
+function wall(window, extra = '') {
+  return { box: [104, 114], svg: () => `<rect x="-50" y="-55" width="100" height="110" rx="8" fill="#fff1dc" stroke="#e2b98a" stroke-width="4"/>
+    <rect x="-26" y="-46" width="52" height="30" rx="6" fill="#bfe6ff" stroke="#3b8fc4" stroke-width="3"/><path d="M0-46v30M-26-31h52" stroke="#3b8fc4" stroke-width="2"/>${window}${extra}` };
+}
+const door = { box: [104, 126], svg: () => `<rect x="-50" y="-61" width="100" height="122" rx="8" fill="#fff1dc" stroke="#e2b98a" stroke-width="4"/>
+  <path d="M-30 58v-78q0-26 30-26t30 26v78z" fill="#f6d3a8" stroke="#a8693a" stroke-width="4"/><circle cx="18" cy="24" r="4" fill="#cf8a12"/>` };
+const roof = { box: [330, 156], svg: () => `${shadow('<path d="M-160 70L0-72 160 70z"/>')}<path d="M-160 70L0-72 160 70z" fill="#ffc2da" stroke="#c2357a" stroke-width="5"/>
+  <path d="M-120 52L0-52 120 52" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="8 8" opacity=".9"/>` };
+const brick = { box: [144, 134], svg: () => `${shadow('<rect x="-68" y="-62" width="136" height="124" rx="16"/>')}<rect x="-68" y="-62" width="136" height="124" rx="16" fill="#efe8fa" stroke="#8f7fb0" stroke-width="6"/>
+  <path d="M-48-42q26-7 52-5" fill="none" stroke="#fff" stroke-width="8"/><circle cx="38" cy="36" r="6" fill="#d5cbe9"/><circle cx="-36" cy="32" r="4" fill="#d5cbe9"/>` };
+function petals() {
+  let d = '';
+  for (let k = 0; k < 8; k++) d += `<ellipse cx="0" cy="-62" rx="26" ry="24" transform="rotate(${k * 45})"/>`;
+  return { box: [180, 180], svg: () => `<g fill="#ffc7de" stroke="#e0669b" stroke-width="4">${d}</g>` };
+}
+const stem = { box: [140, 168], svg: () => `<path d="M0 80V-80" stroke="#3f9e47" stroke-width="10"/>
+  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/>` };
+const centre = { box: [88, 88], svg: () => `<circle r="40" fill="#ffe680" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
+const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="#ffcfb3" stroke="#d9824a" stroke-width="5"/>
+  <rect x="-86" y="-66" width="172" height="34" rx="10" fill="#ffe2cc" stroke="#d9824a" stroke-width="5"/>` };
+const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<circle r="74" fill="#c9f5a8" stroke="#4f9e3a" stroke-width="7"/><circle cx="-28" cy="-30" r="14" fill="#fff" opacity=".7"/><circle cx="36" cy="34" r="7" fill="#8fdc6a"/>` };
+function bauble(k) {
+  const [fill, edge] = LIGHT[k];
+  return { box: [124, 150], svg: () => `<path d="M0-70v8" stroke="#cf8a12" stroke-width="4"/><rect x="-14" y="-62" width="28" height="16" rx="4" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
+    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="${fill}" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
+}
+function balloon(k) {
+  const [fill, edge] = LIGHT[k];
+  return { box: [150, 194], svg: () => `${shadow('<ellipse cy="-18" rx="62" ry="74"/>')}<path d="M0 56q-8 16 4 38" fill="none" stroke="${edge}" stroke-width="3"/>
+    <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="${fill}" stroke="${edge}" stroke-width="6"/>
+    <path d="M-36-54q12-22 34-24" fill="none" stroke="#fff" stroke-width="8"/>` };
+}
+const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/>` });
+const porthole = { box: [114, 114], svg: () => `<circle r="52" fill="url(#gold)" stroke="#cf8a12" stroke-width="4"/><circle r="38" fill="#d9f2ff" stroke="#3b8fc4" stroke-width="4"/><path d="M-20-14q8-12 22-12" fill="none" stroke="#fff" stroke-width="6"/>` };
+const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
+const leg = (tilt) => ({ box: [114, 114], svg: () => `<ellipse rx="44" ry="52" transform="rotate(${tilt})" fill="#d8f7b8" stroke="#5d9a34" stroke-width="6"/><path d="M-18 30h36" transform="rotate(${tilt})" stroke="#5d9a34" stroke-width="4"/>` });
+function shell() {
+  let hexes = '';
+  for (const [x, y] of [[0, -6], [-44, -30], [44, -30], [-44, 24], [44, 24], [0, -52], [0, 42]]) hexes += `<path d="M${x - 20} ${y}l10-17h20l10 17-10 17h-20z"/>`;
+  return { box: [184, 164], svg: () => `${shadow('<ellipse rx="88" ry="78"/>')}<ellipse rx="88" ry="78" fill="#e6f7bf" stroke="#6a9a2a" stroke-width="7"/><g fill="#f4fcdc" stroke="#9cc65a" stroke-width="3">${hexes}</g>` };
+}
+const mushroom = { box: [114, 114], svg: () => `<path d="M-50 0Q-50-48 0-48Q50-48 50 0Q50 8 20 8v32q0 12-20 12t-20-12v-32q-30 0-30-8z" fill="#fff0d6" stroke="#b98a5a" stroke-width="5"/>` };
+const tomato = { box: [114, 114], svg: () => `<circle r="52" fill="#ffb3a8" stroke="#d94a3a" stroke-width="6"/><circle r="36" fill="#ffd2cb" stroke="#f08a7a" stroke-width="3"/>${[0, 72, 144, 216, 288].map((a) => `<ellipse cx="0" cy="-22" rx="5" ry="8" transform="rotate(${a})" fill="#fff3c4"/>`).join('')}` };
+const pineapple = { box: [114, 114], svg: () => `<path d="M-50 42L0-52 50 42z" fill="#fff0a0" stroke="#cf8a12" stroke-width="6"/><path d="M-24 22h48M-12 0h24" stroke="#f2c94c" stroke-width="4"/>` };
+const basil = { box: [114, 114], svg: () => `<path d="M-48 30Q-40-40 40-46Q44 30-48 30z" fill="#d0f5b4" stroke="#3f9e47" stroke-width="6"/><path d="M-40 24Q0-6 34-38" fill="none" stroke="#3f9e47" stroke-width="3"/>` };
+const salami = { box: [114, 114], svg: () => `<circle r="50" fill="#ffd0d8" stroke="#c2357a" stroke-width="6"/>${[[-20, -18], [18, -24], [24, 14], [-16, 22], [0, 0]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="6" fill="#fff3f6"/>`).join('')}` };
+
+export const PARTS = [
+  [spot],
+  [wall(''), door, wall('<rect x="-30" y="-14" width="60" height="10" rx="4" fill="url(#go)" stroke="#2c8a25" stroke-width="2"/>'), roof],
+  [brick, brick, brick, brick, brick, brick, brick, brick],
+  [petals(), stem, centre, pot],
+  [segment, segment, segment],
+  [0, 1, 2, 3, 4, 5, 6].map(bauble),
+  [1, 2, 0, 3, 4].map(balloon),
+  [fin(1), fin(-1), porthole, nose],
+  [leg(-30), leg(30), leg(30), leg(-30), shell()],
+  [mushroom, tomato, pineapple, basil, salami],
+];
+
+const partAt = (pic, i) => {
+  const [x, y] = PICTURES[pic - 1].slots[i], s = PICTURES[pic - 1].scale;
+  return `<g transform="translate(${x} ${Y(y)}) scale(${s})">${PARTS[pic - 1][pic === 1 ? 0 : i].svg()}</g>`;
+};
+const partsOf = (pic) => PICTURES[pic - 1].slots.map((_, i) => partAt(pic, i)).join('\n  ');
+
+// The pictures around their parts, in design points turned to SVG.
+const P = (x, y) => `${r(x)} ${r(Y(y))}`;
+const SCENES = [
+  // a ladybird seen from above, its spots the parts
+  () => `<ellipse cx="237" cy="${Y(100)}" rx="180" ry="18" fill="url(#floorShadow)"/>
+  <g stroke="#4a2a4f" stroke-width="9">${[[-1, 320], [-1, 240], [-1, 160], [1, 320], [1, 240], [1, 160]].map(([s, y]) => `<path d="M${P(237 + s * 150, y)}L${P(237 + s * 215, y - 30)}"/>`).join('')}</g>
+  <path d="M${P(210, 470)}Q${P(190, 520)} ${P(160, 520)}M${P(264, 470)}Q${P(284, 520)} ${P(314, 520)}" fill="none" stroke="#4a2a4f" stroke-width="6"/>
+  <circle cx="160" cy="${Y(520)}" r="10" fill="#4a2a4f"/><circle cx="314" cy="${Y(520)}" r="10" fill="#4a2a4f"/>
+  <circle cx="237" cy="${Y(420)}" r="64" fill="#5d3a63" stroke="#3a2040" stroke-width="4"/>
+  <circle cx="212" cy="${Y(440)}" r="13" fill="#fff"/><circle cx="262" cy="${Y(440)}" r="13" fill="#fff"/><circle cx="214" cy="${Y(442)}" r="6" fill="#3a2040"/><circle cx="260" cy="${Y(442)}" r="6" fill="#3a2040"/>
+  <ellipse cx="237" cy="${Y(258)}" rx="186" ry="152" fill="#ff6b6f" stroke="#b3213a" stroke-width="6"/>
+  <path d="M${P(120, 360)}Q${P(170, 395)} ${P(240, 398)}" fill="none" stroke="#fff" stroke-width="10" opacity=".5"/>`,
+  // a little house on the grass: two walls and a door under the roof
+  () => `<ellipse cx="221" cy="${Y(215)}" rx="214" ry="50" fill="url(#grass)" stroke="#3f9e47" stroke-width="3"/>
+  <rect x="260" y="${Y(545)}" width="34" height="70" fill="#f2a0a0" stroke="#c2357a" stroke-width="4"/>
+  <rect x="70" y="${Y(392)}" width="306" height="28" rx="8" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
+  <path d="M${P(196, 250)}L${P(176, 172)}h94l-20 78z" fill="#ffe9c9" stroke="#e2b98a" stroke-width="3"/>
+  ${[[50, 220, '#ffc2da', '#c2357a'], [395, 214, '#fff3c4', '#cf8a12'], [80, 190, '#d6f0ff', '#3b8fc4'], [360, 185, '#ffc2da', '#c2357a']].map(([x, y, f, e]) => `<path d="M${P(x, y - 22)}v22" stroke="#3f9e47" stroke-width="4"/><circle cx="${x}" cy="${Y(y)}" r="13" fill="${f}" stroke="${e}" stroke-width="3"/><circle cx="${x}" cy="${Y(y)}" r="4" fill="#ffe680"/>`).join('')}
+  <rect x="70" y="${Y(252)}" width="306" height="8" rx="4" fill="#e2b98a"/>`,
+  // a castle: its front wall of stones, battlements, a tower and two turrets
+  () => `<ellipse cx="209" cy="${Y(52)}" rx="180" ry="14" fill="url(#floorShadow)"/>
+  <rect x="70" y="${Y(340)}" width="60" height="300" rx="6" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/><rect x="290" y="${Y(340)}" width="60" height="300" rx="6" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>
+  <path d="M${P(60, 340)}L${P(100, 420)}L${P(140, 340)}zM${P(280, 340)}L${P(320, 420)}L${P(360, 340)}z" fill="#ffc2da" stroke="#c2357a" stroke-width="4"/>
+  <rect x="145" y="${Y(470)}" width="130" height="220" rx="8" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>
+  <path d="M${P(176, 420)}v-40q0-14 14-14t14 14v40zM${P(216, 420)}v-40q0-14 14-14t14 14v40z" fill="#bfe6ff" stroke="#3b8fc4" stroke-width="3"/>
+  <path d="M${P(130, 470)}L${P(210, 575)}L${P(290, 470)}z" fill="#ffc2da" stroke="#c2357a" stroke-width="4"/>
+  <path d="M${P(210, 570)}v-40" stroke="#8a5a2b" stroke-width="4"/><path d="M${P(210, 610)}l36 10-36 10z" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
+  <rect x="88" y="${Y(262)}" width="244" height="226" rx="10" fill="#b9aad6" stroke="#8f7fb0" stroke-width="4"/>
+  <path d="M${P(88, 262)}v22h30v-22h34v22h30v-22h34v22h30v-22h34v22h22v-22" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>`,
+  // a flower in its pot on a sill
+  () => `<rect x="40" y="${Y(108)}" width="430" height="30" rx="10" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
+  <circle cx="410" cy="${Y(480)}" r="14" fill="#fff" opacity=".8"/><use href="#sparkle" transform="translate(90 ${Y(470)}) scale(1.2)" fill="#ffe680"/>`,
+  // a caterpillar on a leaf, head to the right
+  () => `<path d="M${P(50, 270)}Q${P(250, 200)} ${P(480, 262)}Q${P(260, 330)} ${P(50, 270)}z" fill="url(#grass)" stroke="#3f9e47" stroke-width="4"/>
+  <path d="M${P(60, 270)}Q${P(260, 250)} ${P(470, 262)}" fill="none" stroke="#3f9e47" stroke-width="3"/>
+  <circle cx="108" cy="${Y(320)}" r="30" fill="#c9f5a8" stroke="#4f9e3a" stroke-width="5"/>
+  ${[[172, 290], [257, 268], [344, 288]].map(([x, y]) => `<path d="M${P(x - 16, y)}v-14M${P(x + 16, y)}v-14" stroke="#4f9e3a" stroke-width="6"/>`).join('')}
+  <path d="M${P(410, 392)}Q${P(400, 430)} ${P(384, 440)}M${P(436, 392)}Q${P(450, 430)} ${P(466, 440)}" fill="none" stroke="#4f9e3a" stroke-width="5"/>
+  <circle cx="384" cy="${Y(440)}" r="8" fill="#ffc2da"/><circle cx="466" cy="${Y(440)}" r="8" fill="#ffc2da"/>
+  <circle cx="424" cy="${Y(352)}" r="48" fill="#a8eb86" stroke="#4f9e3a" stroke-width="6"/>
+  <circle cx="410" cy="${Y(364)}" r="9" fill="#3a2040"/><circle cx="442" cy="${Y(364)}" r="9" fill="#3a2040"/><path d="M${P(408, 338)}q16 12 32 0" fill="none" stroke="#3a2040" stroke-width="4"/>`,
+  // a fir tree hung with baubles, a star on top
+  () => `<rect x="166" y="${Y(96)}" width="40" height="50" rx="6" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
+  <path d="M${P(30, 95)}L${P(186, 300)}L${P(342, 95)}z" fill="#8ed98a" stroke="#2c7a35" stroke-width="5"/>
+  <path d="M${P(40, 200)}L${P(186, 390)}L${P(332, 200)}z" fill="#7fd17a" stroke="#2c7a35" stroke-width="5"/>
+  <path d="M${P(70, 300)}L${P(186, 470)}L${P(302, 300)}z" fill="#72c96e" stroke="#2c7a35" stroke-width="5"/>
+  <path d="M${P(60, 140)}Q${P(190, 180)} ${P(320, 130)}M${P(70, 250)}Q${P(190, 280)} ${P(300, 240)}" fill="none" stroke="#ffe680" stroke-width="5" stroke-dasharray="2 12"/>
+  <use href="#star" transform="translate(186 ${Y(492)}) scale(1.6)" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/>`,
+  // a bunch of balloons held by a bow over a meadow, the sun behind
+  () => `<circle cx="400" cy="${Y(500)}" r="44" fill="#fff0a0" stroke="#f2c94c" stroke-width="4"/>
+  <ellipse cx="262" cy="${Y(112)}" rx="200" ry="34" fill="url(#grass)" stroke="#3f9e47" stroke-width="4"/>
+  ${[[130, 118, '#ffc2da'], [380, 112, '#fff3c4'], [200, 100, '#d6f0ff']].map(([x, y, f]) => `<circle cx="${x}" cy="${Y(y)}" r="8" fill="${f}" stroke="#8f7fb0" stroke-width="2"/>`).join('')}
+  ${[[194, 394], [275, 335], [209, 333], [251, 277], [320, 282]].map(([x, y]) => `<path d="M${P(x, y - 36)}Q${P((x + 262) / 2, (y + 130) / 2 - 20)} ${P(262, 130)}" fill="none" stroke="#8f7fb0" stroke-width="3"/>`).join('')}
+  <path d="M${P(262, 130)}l-26 14v-28zM${P(262, 130)}l26 14v-28z" fill="#ffc2da" stroke="#c2357a" stroke-width="3"/><circle cx="262" cy="${Y(130)}" r="7" fill="#c2357a"/>
+  <path d="M${P(256, 122)}l-14-30M${P(268, 122)}l14-30" stroke="#c2357a" stroke-width="5"/>
+  ${[[110, 480, 1], [410, 470, 0.8]].map(([x, y, k]) => `<g transform="translate(${x} ${Y(y)}) scale(${k})" fill="#fff" stroke="#bfe3f7" stroke-width="3"><ellipse rx="56" ry="22" cy="10"/><circle cx="-18" cy="-2" r="22"/><circle cx="16" cy="-8" r="26"/></g>`).join('')}`,
+  // a rocket on its way up: nose, window and fins on the body
+  () => `<path d="M${P(200, 140)}Q${P(235, 40)} ${P(270, 140)}z" fill="#ffe680" stroke="#f2994a" stroke-width="5"/><path d="M${P(218, 140)}Q${P(235, 80)} ${P(252, 140)}z" fill="#fff3c4"/>
+  <path d="M${P(165, 150)}Q${P(160, 260)} ${P(180, 330)}h110q20 70 15 180z" fill="#fffaf0" stroke="#8f7fb0" stroke-width="6"/>
+  <rect x="170" y="${Y(160)}" width="130" height="18" rx="6" fill="#eadcff" stroke="#8f7fb0" stroke-width="4"/>
+  <use href="#star" transform="translate(70 ${Y(440)}) scale(1.2)" fill="#ffe680"/><use href="#star" transform="translate(400 ${Y(470)})" fill="#ffe680"/><circle cx="420" cy="${Y(300)}" r="6" fill="#ffe680"/><circle cx="60" cy="${Y(260)}" r="5" fill="#ffe680"/>`,
+  // a turtle seen from above: four legs, its head and tail, and its shell
+  () => `<ellipse cx="262" cy="${Y(300)}" rx="210" ry="200" fill="#fff4e2" stroke="#e2b98a" stroke-width="3"/>
+  <path d="M${P(245, 240)}l12-34 12 34z" fill="#d8f7b8" stroke="#5d9a34" stroke-width="5"/>
+  <circle cx="258" cy="${Y(440)}" r="42" fill="#d8f7b8" stroke="#5d9a34" stroke-width="6"/>
+  <circle cx="242" cy="${Y(452)}" r="7" fill="#3a2040"/><circle cx="274" cy="${Y(452)}" r="7" fill="#3a2040"/><path d="M${P(246, 428)}q12 8 24 0" fill="none" stroke="#3a2040" stroke-width="4"/>`,
+  // a pizza on its board, the toppings the parts
+  () => `<rect x="60" y="${Y(140)}" width="20" height="10" fill="none"/>
+  <ellipse cx="248" cy="${Y(252)}" rx="214" ry="206" fill="url(#wood)" stroke="#8a5a2b" stroke-width="5"/>
+  <circle cx="243" cy="${Y(270)}" r="200" fill="#f7c46c" stroke="#c98a3a" stroke-width="6"/>
+  <circle cx="243" cy="${Y(270)}" r="172" fill="#fff1b8" stroke="#f2c94c" stroke-width="4"/>
+  <path d="M${P(120, 380)}q30 20 60 0M${P(300, 150)}q30 20 60 0M${P(330, 380)}q20 14 40 0" fill="none" stroke="#ffe27a" stroke-width="10"/>`,
+];
+
+export function build() {
+  const { defs, body } = calmSetting({
+    key: 'sort', wall: ['#fff0dc', '#fffaf2'], flags: FLAGS, floor: ['#d4f7ec', '#a9eee0', '#5ecdbb'], floorAt: 720,
+    motif: `<g font-family="Fredoka" font-weight="700" font-size="26" fill="#fff" opacity=".9"><text x="18" y="42">+</text><text x="78" y="102">+</text></g><circle cx="90" cy="30" r="6" fill="#fff" opacity=".8"/>`,
+  });
+  // a soft tray behind the loose pieces
+  const tray = `<rect x="452" y="${Y(560)}" width="540" height="490" rx="40" fill="#fff" opacity=".55" stroke="#a9eee0" stroke-width="4" stroke-dasharray="14 10"/>`;
+  const parts = [background('SortMath_Bg', ` ${body}\n ${tray}\n ${titleRibbon(507, 608, 330)}`)];
+  PICTURES.forEach((pic, k) => {
+    const n = k + 1, shown = n === 2;
+    parts.push(picture(`SortMath_FullImg${n}`, pic.place, pic.size, `${SCENES[k]()}\n  ${partsOf(n)}`, { hidden: !shown }));
+    const names = n === 1 ? [0] : pic.slots.map((_, i) => i);
+    for (const i of names) {
+      const part = PARTS[k][i], place = pic.pieces[i];
+      parts.push(picture(`SortMath_Part${n}_${i + 1}`, place, part.box, at(...place, part.svg()), { hidden: !shown }));
+    }
+  });
+  return writeSheet('sortmath.svg', 'Sorting sums: ten pictures built of parts, and the parts again as pieces to sort.', defs, parts);
+}
