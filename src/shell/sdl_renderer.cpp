@@ -182,6 +182,12 @@ bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
 }
 
 void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
+    for (const std::string& id : stage::takeReleasedTargets()) {
+        if (auto it = targets_.find(id); it != targets_.end()) {
+            if (it->second != nullptr) SDL_DestroyTexture(it->second);
+            targets_.erase(it);
+        }
+    }
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     for (stage::TargetPass& pass : passes) {
         SDL_Texture* target = targetTexture(pass.target, pass.size);

@@ -14,11 +14,22 @@ std::vector<TargetPass>& queued() {
     return passes;
 }
 
+std::vector<std::string>& released() {
+    static std::vector<std::string> ids;
+    return ids;
+}
+
 unsigned nextTarget = 0;
 
 }  // namespace
 
 RenderTarget::RenderTarget(Size size) : id_(fmt::format("target:{}", ++nextTarget)) { setContentSize(size); }
+
+RenderTarget::~RenderTarget() {
+    // Passes still queued for it would paint a picture that nothing shows.
+    std::erase_if(queued(), [this](const TargetPass& p) { return p.target == id_ && !p.saved; });
+    released().push_back(id_);
+}
 
 void RenderTarget::begin(Color clear) {
     open_ = {id_, contentSize(), true, clear, {}, {}, {}};
@@ -60,6 +71,8 @@ void RenderTarget::draw(DrawList& list, const Affine& world) const {
     list.quad({DrawItem::Source::Target, id_, nullptr, blend::normal}, c, 0, 0, 1, 1,
               vertexColor(tint(), opacity()));
 }
+
+std::vector<std::string> takeReleasedTargets() { return std::exchange(released(), {}); }
 
 std::vector<TargetPass> takeTargetPasses() { return std::exchange(queued(), {}); }
 bool targetPassesPending() { return !queued().empty(); }

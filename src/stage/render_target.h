@@ -25,6 +25,7 @@ struct TargetPass {
 class RenderTarget : public Node {
 public:
     explicit RenderTarget(Size size);
+    ~RenderTarget() override;
     const std::string& id() const { return id_; }
 
     // A pass that starts from a clear picture, or one that keeps what is there.
@@ -45,6 +46,9 @@ private:
     TargetPass open_;
     bool passOpen_ = false;
 };
+
+// The targets whose nodes are gone since the last call, so the renderer can free their pictures.
+std::vector<std::string> takeReleasedTargets();
 
 // The passes queued since the last frame, in order, for the renderer.
 std::vector<TargetPass> takeTargetPasses();

@@ -75,3 +75,22 @@ TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target whose node is gone gives its picture back: a long session of jigsaws must not grow.
+TEST(RenderTarget, AGoneTargetIsReleasedAndItsQueuedPassesDropped) {
+    std::string id;
+    {
+        auto target = std::make_unique<stage::RenderTarget>(stage::Size{64, 64});
+        id = target->id();
+        target->begin();
+        target->end();
+        EXPECT_TRUE(stage::targetPassesPending());
+    }
+    EXPECT_FALSE(stage::targetPassesPending());
+    const auto released = stage::takeReleasedTargets();
+    EXPECT_NE(std::find(released.begin(), released.end(), id), released.end());
+}
+
+}  // namespace

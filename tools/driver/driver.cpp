@@ -64,6 +64,7 @@ void Driver::frame() {
         screen_->draw->paint(stage::takeTargetPasses());
         return;
     }
+    stage::takeReleasedTargets();
     for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
         if (pass.saved) pass.saved(false);
 }

@@ -196,6 +196,8 @@ void runFrames(const Window& window, shell::SdlRenderer& renderer, stage::Applic
         if (stage::targetPassesPending()) {
             renderer.paint(stage::takeTargetPasses());
             redraw = true;
+        } else if (stage::director().frame() % 60 == 0) {
+            renderer.paint({});  // frees the pictures of targets that are gone
         }
         stage::director().drawFrame(list);
         if (redraw || !(list == shown)) {  // an unchanged picture is not drawn again
