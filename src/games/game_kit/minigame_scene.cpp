@@ -124,3 +124,22 @@ void MinigameScene::onTouchEnded(const Touch& t) {
 }
 
 }  // namespace games
+
+namespace games {
+
+bool MinigameScene::answerChoice(ChoiceBoard& choices, int j, const AnswerFeel& feel) {
+    hideHand();
+    stage::Node& choice = choices[j];
+    choice.run(stage::seq(stage::scaleTo(feel.pulse, 0.8f), stage::scaleTo(feel.pulse, 1.0f)));
+    const bool right = j == feel.right;
+    lockBoard(right ? feel.rightLock : feel.wrongLock);
+    playSound(right ? "tapRight.mp3" : "tapWrong.mp3");
+    if (right) {
+        praise(0);
+        smallBurst(choice.position(), 0.1f);
+    }
+    choices.answer(j, right, feel.markDelay);
+    return right;
+}
+
+}  // namespace games

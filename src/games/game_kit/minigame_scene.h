@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/game_kit/choice_board.h"
 #include "kit/hint.h"
 #include "kit/particle.h"
 #include "kit/scene_layer.h"
@@ -73,6 +74,14 @@ protected:
     // Background-busy lock: a tap is refused while the background still runs a step.
     bool boardBusy() const { return background->runningActions() > 0; }
     void lockBoard(float seconds);
+
+    // A tapped choice: it pulses, then a wrong one gets the gentle sound and its cross, a right one
+    // the bright sound, its tick, a praise and a small burst. True if it was the right one.
+    struct AnswerFeel {
+        int right = 1;  // the choice that is right
+        float pulse = 0.1f, wrongLock = 0.3f, rightLock = 0.8f, markDelay = 0.2f;
+    };
+    bool answerChoice(ChoiceBoard& choices, int j, const AnswerFeel& feel);
 
     stage::Label& addLabel(std::string text, std::string_view font, float size, stage::Point at,
                            stage::Color color = stage::kWhite, int z = 0);

@@ -80,20 +80,8 @@ void FindSame::touchBegan(Point p) {
     if (boardBusy()) return;
     const int j = choices.hit(p);
     if (j == 0) return;
-    hideHand();
+    if (!answerChoice(choices, j, {kRight, kPulse, kWrongLock, kRightLock, kMarkDelay})) return;
     Node& choice = choices[j];
-    choice.run(seq(scaleTo(kPulse, 0.8f), scaleTo(kPulse, 1.0f)));
-    if (j != kRight) {
-        lockBoard(kWrongLock);
-        playSound("tapWrong.mp3");
-        choices.answer(j, false, kMarkDelay);
-        return;
-    }
-    lockBoard(kRightLock);
-    playSound("tapRight.mp3");
-    praise(0);
-    smallBurst(choice.position(), 0.1f);
-    choices.answer(j, true, kMarkDelay);
     if (objectStep == kBoards) {
         bigBurst(choice.position(), 0.1f);
         endGame();  // the last board stays as it is

@@ -87,20 +87,8 @@ void FindShadow::touchBegan(Point p) {
     for (int c = 1; c <= kChoices && j == 0; ++c)
         if (choices[c].position() != games::parkedPosition && choices[c].boundingBox().contains(p)) j = c;
     if (j == 0) return;
-    hideHand();
+    if (!answerChoice(choices, j, {kRight, kPulse, kWrongLock, kRightLock, kMarkDelay})) return;
     Node& choice = choices[j];
-    choice.run(seq(scaleTo(kPulse, 0.8f), scaleTo(kPulse, 1.0f)));
-    if (j != kRight) {
-        lockBoard(kWrongLock);
-        playSound("tapWrong.mp3");
-        choices.answer(j, false, kMarkDelay);
-        return;
-    }
-    lockBoard(kRightLock);
-    playSound("tapRight.mp3");
-    praise(0);
-    smallBurst(choice.position(), 0.1f);
-    choices.answer(j, true, kMarkDelay);
     if (objectStep == kObjects) {
         bigBurst(choice.position(), 0.1f);
         endGame();  // the last board stays as it is
