@@ -21,9 +21,6 @@ export function build() {
     picture('Setting_Skip', [975, 610], [96, 96], at(975, 610, `<circle cy="5" r="42" fill="#1f5c2c" opacity=".28"/><circle r="38" fill="url(#go)" stroke="#fff" stroke-width="6"/>
   <path d="M-26-22q10-14 28-16" fill="none" stroke="#fff" stroke-width="6" opacity=".75"/>
   <path d="M-18-14L0 0-18 14zM0-14L18 0 0 14z" fill="#fff" stroke="#fff" stroke-width="5"/><rect x="18" y="-15" width="6" height="30" rx="3" fill="#fff"/>`)),
-    // the white disc: probe, maze handle and brush
-    `<rect x="460" y="220" width="120" height="120" rx="20" fill="#7a3fb5"/>`,
-    picture('dot', [520, 488], [72, 72], at(520, 488, '<circle r="36" fill="#fff"/>')),
   ];
-  return writeSheet('shared.svg', 'Marks for a right and a wrong choice, the skip button and the white disc that the games share.', '', parts);
+  return writeSheet('shared.svg', 'Marks for a right and a wrong choice, and the skip button, that the games share.', '', parts);
 }

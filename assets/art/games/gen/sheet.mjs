@@ -21,21 +21,26 @@ export function picture(name, [x, y], [w, h], body, { hidden = false, crop = fal
 /** A background drawn over 1366 x 854 about the screen's centre, with its notched-screen twin. */
 export const background = (name, body) => `<g id="${name}" data-bg="" data-bg-x="${name}_x">\n${body}\n</g>`;
 
-export function writeSheet(file, comment, defs, parts) {
-  const text = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768" stroke-linejoin="round" stroke-linecap="round">
+/** A writer of sheets into `folder`, each marked as written by `generator`. */
+export function sheetWriter(folder, generator) {
+  return (file, comment, defs, parts) => {
+    const text = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768" stroke-linejoin="round" stroke-linecap="round">
 <!-- ${comment}
-     Written by gen/${path.basename(process.argv[1] ?? 'pack1.mjs')}: change the generator and run it again, not this file. -->
+     Written by gen/${generator ?? path.basename(process.argv[1] ?? 'pack1.mjs')}: change the generator and run it again, not this file. -->
 <defs>
 ${defs}
 </defs>
 ${parts.join('\n')}
 </svg>
 `;
-  const out = path.join(games, file);
-  fs.mkdirSync(path.dirname(out), { recursive: true });
-  fs.writeFileSync(out, text);
-  return out;
+    const out = path.join(folder, file);
+    fs.mkdirSync(path.dirname(out), { recursive: true });
+    fs.writeFileSync(out, text);
+    return out;
+  };
 }
+
+export const writeSheet = sheetWriter(games);
 
 /** Rounds for the file: two decimals at most. */
 export function r(v) { return Math.round(v * 100) / 100; }

@@ -1,27 +1,15 @@
 // The number games' sheets use the game pack's drawing functions and write beside this folder.
-import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { sheetWriter } from '../../games/gen/sheet.mjs';
 
 export { picture, at, background, emoji, floorShadow, titleRibbon, r, Y } from '../../games/gen/sheet.mjs';
 export { calmSetting, glow, FLAGS } from '../../games/gen/setting.mjs';
 
 const numbers = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
-export function writeSheet(file, comment, defs, parts) {
-  const text = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768" stroke-linejoin="round" stroke-linecap="round">
-<!-- ${comment}
-     Written by gen/numbers.mjs: change the generator and run it again, not this file. -->
-<defs>
-${defs}
-</defs>
-${parts.join('\n')}
-</svg>
-`;
-  const out = path.join(numbers, file);
-  fs.writeFileSync(out, text);
-  return out;
-}
+export const writeSheet = sheetWriter(numbers, 'numbers.mjs');
 
 /** A light ribbon for a coloured title: white with a soft outline, so a rose title reads on it. */
 export function lightRibbon(x, y, w, h = 62, edge = '#ee418d') {

@@ -1,27 +1,15 @@
 // Writing the picture games' sheets beside this folder; the drawing helpers are the game pack's own.
-import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { sheetWriter } from '../../games/gen/sheet.mjs';
 
 export { picture, at, background, emoji, titleRibbon, floorShadow, r, Y } from '../../games/gen/sheet.mjs';
 export { calmSetting, glow, FLAGS } from '../../games/gen/setting.mjs';
 
 const here = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
-export function writeSheet(file, comment, defs, parts) {
-  const text = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768" stroke-linejoin="round" stroke-linecap="round">
-<!-- ${comment}
-     Written by gen/pictures.mjs: change the generator and run it again, not this file. -->
-<defs>
-${defs}
-</defs>
-${parts.join('\n')}
-</svg>
-`;
-  const out = path.join(here, file);
-  fs.writeFileSync(out, text);
-  return out;
-}
+export const writeSheet = sheetWriter(here, 'pictures.mjs');
 
 /** A seeded generator, so that a sheet comes out the same on every run. */
 export function seeded(seed) {

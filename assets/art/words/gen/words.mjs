@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { picture, at, background, titleRibbon, r, Y } from '../../games/gen/sheet.mjs';
+import { picture, at, background, titleRibbon, r, Y, sheetWriter } from '../../games/gen/sheet.mjs';
 import { calmSetting, FLAGS } from '../../games/gen/setting.mjs';
 import { wordPicture } from './pictures.mjs';
 
@@ -47,20 +47,7 @@ const card = (w, h, fill, stroke, rx = 28) => `<rect x="${-w / 2 + 3}" y="${-h /
 /** A round plate behind an object picture. */
 const plate = (size) => `<circle r="${size / 2 - 4}" fill="#fff" opacity=".6"/><circle r="${size / 2 - 4}" fill="none" stroke="#fff" stroke-width="4"/>`;
 
-function writeSheet(file, comment, defs, parts) {
-  const text = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 768" stroke-linejoin="round" stroke-linecap="round">
-<!-- ${comment}
-     Written by gen/words.mjs: change the generator and run it again, not this file. -->
-<defs>
-${defs}
-</defs>
-${parts.join('\n')}
-</svg>
-`;
-  const out = path.join(sheets, file);
-  fs.writeFileSync(out, text);
-  return out;
-}
+const writeSheet = sheetWriter(sheets, 'words.mjs');
 
 // --- guess the word
 
