@@ -86,6 +86,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"FindMirror", &FindMirror::createScene, 0, 18},
     {"Puzzle", &Puzzle::createScene, 0, 21},
     {"MazeView", &MazeView::createScene, 0, 24},
+    // games that no menu opens: no MinigameNumber, opened by name with whichLevel 1
 });
 
 template <class Pred>

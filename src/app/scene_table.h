@@ -12,6 +12,7 @@ struct SceneEntry {
     std::unique_ptr<stage::Scene> (*make)();
     int room = 0;  // RoomNumber, for rooms
     int game = 0;  // MinigameNumber, for games
+    int level = 0;  // whichLevel set on opening by name, for the games that no menu opens
 };
 
 std::span<const SceneEntry> sceneTable();

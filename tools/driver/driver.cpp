@@ -121,6 +121,7 @@ bool Driver::open(const std::string& className) {
     whichCleaningLevel = entry->room;
     if (entry->room != 0) whichLevel = 0;
     if (entry->game != 0) whichLevel = entry->game;
+    if (entry->level != 0) whichLevel = entry->level;
     stage::director().replaceScene(entry->make, stage::Transition::None);
     frame();
     return true;
