@@ -24,9 +24,8 @@ bool DrawList::operator==(const DrawList& o) const {
     if (items_.size() != o.items_.size() || vertices_.size() != o.vertices_.size()) return false;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem &a = items_[i], &b = o.items_[i];
-        if (a.source != b.source || a.key != b.key || !(a.blend == b.blend) || a.count != b.count)
-            return false;
-        if ((a.style == nullptr) != (b.style == nullptr) || (a.style && !(*a.style == *b.style)))
+        if (a.source != b.source || a.key != b.key || !(a.blend == b.blend) || a.count != b.count ||
+            a.style != b.style)
             return false;
     }
     return std::memcmp(vertices_.data(), o.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;

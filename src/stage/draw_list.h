@@ -1,5 +1,6 @@
 #pragma once
 // What a frame draws, as plain data: the renderer turns it into pixels, tests read it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct TextStyle {
 struct DrawItem {
     enum class Source { Image, Text, Target, Solid };
     Source source = Source::Solid;
-    std::string key;                   // image file, text, or render target id
-    const TextStyle* style = nullptr;  // for text; owned by the label, valid while the list is drawn
+    std::string key;  // image file, text, or render target id
+    // For text. A copy, not the label's own: a list outlives the frame it was made in (the one on
+    // screen, a queued off-screen pass), and the label may change or go in the meantime.
+    std::optional<TextStyle> style;
     BlendFunc blend;
     unsigned first = 0;  // vertices, three a triangle
     unsigned count = 0;

@@ -38,7 +38,7 @@ void NineSlice::draw(DrawList& list, const Affine& world) const {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
             const Point c[4] = {world.apply({xs[col], ys[row]}), world.apply({xs[col + 1], ys[row]}),
                                 world.apply({xs[col + 1], ys[row + 1]}), world.apply({xs[col], ys[row + 1]})};
-            list.quad({DrawItem::Source::Image, image(), nullptr, blendFunc()}, c, us[col], vs[row + 1],
+            list.quad({DrawItem::Source::Image, image(), std::nullopt, blendFunc()}, c, us[col], vs[row + 1],
                       us[col + 1], vs[row], color);
         }
     }

@@ -186,7 +186,7 @@ void ParticleSystem::draw(DrawList& list, const Affine& world) const {
                      tl = corner(-1, 1, 0, 0);
         tris.insert(tris.end(), {bl, br, tr, bl, tr, tl});
     }
-    list.triangles({DrawItem::Source::Image, look_.texture, nullptr, look_.blend}, tris);
+    list.triangles({DrawItem::Source::Image, look_.texture, std::nullopt, look_.blend}, tris);
 }
 
 }  // namespace stage

@@ -68,7 +68,7 @@ void RenderTarget::draw(DrawList& list, const Affine& world) const {
     if (opacity() == 0 || s.width <= 0) return;
     const Point c[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                         world.apply({0, s.height})};
-    list.quad({DrawItem::Source::Target, id_, nullptr, blend::normal}, c, 0, 0, 1, 1,
+    list.quad({DrawItem::Source::Target, id_, std::nullopt, blend::normal}, c, 0, 0, 1, 1,
               vertexColor(tint(), opacity()));
 }
 

@@ -43,7 +43,7 @@ void Sprite::draw(DrawList& list, const Affine& world) const {
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
-    list.quad({source_, image_, nullptr, blend_}, c, u0, v0, u1, v1, vertexColor(tint(), opacity()));
+    list.quad({source_, image_, std::nullopt, blend_}, c, u0, v0, u1, v1, vertexColor(tint(), opacity()));
 }
 
 // --- Label
@@ -72,7 +72,7 @@ void Label::draw(DrawList& list, const Affine& world) const {
     const Size s = contentSize();
     const Point c[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                         world.apply({0, s.height})};
-    list.quad({DrawItem::Source::Text, text_, &style_}, c, 0, 0, 1, 1, vertexColor(tint(), opacity()));
+    list.quad({DrawItem::Source::Text, text_, style_}, c, 0, 0, 1, 1, vertexColor(tint(), opacity()));
 }
 
 // --- ProgressBar
@@ -126,7 +126,7 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
             tris.insert(tris.end(), {centre, vertex(onEdge(a0)), vertex(onEdge(a1))});
         }
     }
-    list.triangles({DrawItem::Source::Image, image(), nullptr, blendFunc()}, tris);
+    list.triangles({DrawItem::Source::Image, image(), std::nullopt, blendFunc()}, tris);
 }
 
 // --- LineNode
