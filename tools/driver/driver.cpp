@@ -115,7 +115,7 @@ void Driver::resume() {
     frame();
 }
 
-bool Driver::open(const std::string& className) {
+bool openScene(const std::string& className) {
     const SceneEntry* entry = findScene(className);
     if (entry == nullptr) return false;
     whichCleaningLevel = entry->room;
@@ -123,13 +123,18 @@ bool Driver::open(const std::string& className) {
     if (entry->game != 0) whichLevel = entry->game;
     if (entry->level != 0) whichLevel = entry->level;
     stage::director().replaceScene(entry->make, stage::Transition::None);
+    return true;
+}
+
+bool Driver::open(const std::string& className) {
+    if (!openScene(className)) return false;
     frame();
     return true;
 }
 
 std::string Driver::scene() const { return stage::director().runningSceneName(); }
 
-std::vector<Shown> Driver::nodes() const {
+std::vector<Shown> shownNodes() {
     std::vector<Shown> out;
     const stage::Scene* scene = stage::director().runningScene();
     if (scene == nullptr) return out;
@@ -148,6 +153,8 @@ std::vector<Shown> Driver::nodes() const {
     });
     return out;
 }
+
+std::vector<Shown> Driver::nodes() const { return shownNodes(); }
 
 std::optional<Shown> Driver::find(std::string_view what) const {
     for (Shown& s : nodes())

@@ -80,6 +80,12 @@ private:
     bool renders_ = false;
 };
 
+// Shows a scene at once, with the globals as the menus would leave them; false if no such class. The
+// scene appears with the next frame.
+bool openScene(const std::string& className);
+// Every sprite and label of the running scene, in drawing order.
+std::vector<Shown> shownNodes();
+
 // The asset folder the build made, for tests and rehearse.
 std::optional<std::filesystem::path> builtAssets();
 
