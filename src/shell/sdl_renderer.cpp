@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "stage/application.h"
@@ -12,6 +15,16 @@ namespace shell {
 namespace {
 
 constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
+constexpr unsigned kDecoders = 3;            // the game thread and the driver's own keep the rest
+// A frame spends this long at most waiting for pictures still being decoded and making textures of
+// those that are ready: a whole room of pictures takes several frames' worth, which would hold the
+// game still if done at once. Most of a popup's pictures arrive within it.
+constexpr double kPatience = 0.004;
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 SDL_BlendFactor factor(stage::BlendFactor f) {
     switch (f) {
@@ -52,6 +65,19 @@ SDL_Surface* toPremultipliedRgba(SDL_Surface* loaded) {
     return rgba;
 }
 
+// The premultiplied colour of a picture that is one colour all over (a shade laid over the screen).
+std::optional<stage::Color> singleColour(const SDL_Surface* s) {
+    const auto* first = static_cast<const std::uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != *first) return std::nullopt;
+    }
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+    return stage::Color{p[0], p[1], p[2], p[3]};
+}
+
 }  // namespace
 
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
@@ -60,7 +86,11 @@ SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)
-    : renderer_(renderer), assets_(assets), text_(text), highDensity_(highDensity) {
+    : renderer_(renderer),
+      assets_(assets),
+      text_(text),
+      highDensity_(highDensity),
+      decoder_(std::make_unique<WorkQueue>(kDecoders)) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
     stage::platform().emptyTextureCache = [this] { evictUnused(true); };
 }
@@ -68,13 +98,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfTe
 SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
     stage::platform().emptyTextureCache = nullptr;
+    decoder_.reset();  // pictures not yet begun are dropped, and their futures broken
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
-            if (p.texture != nullptr)
-                SDL_DestroyTexture(p.texture);
-            else if (p.pixels.valid())
-                SDL_FreeSurface(p.pixels.get());
+            if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+            if (p.pixels.valid()) {
+                try {
+                    SDL_FreeSurface(p.pixels.get().surface);
+                } catch (const std::future_error&) {
+                }
+            }
         }
     }
 }
@@ -85,14 +119,23 @@ void SdlRenderer::prefetch(std::string_view image) {
     std::string dense = highDensity_ && assets_.exists("2x/" + name) ? "2x/" + name : name;
     const FileAssets* assets = &assets_;
     Picture p;
-    p.pixels = std::async(std::launch::async, [assets, dense] {
-                   auto bytes = assets->read(dense);
-                   return bytes ? decodePremultiplied(*bytes) : nullptr;
-               }).share();
+    p.lastUsed = frame_;  // a picture asked for and never drawn is freed like one no longer drawn
+    auto job = std::make_shared<std::packaged_task<Decoded()>>([assets, dense] {
+        auto bytes = assets->read(dense);
+        Decoded d{bytes ? decodePremultiplied(*bytes) : nullptr, std::nullopt};
+        if (d.surface != nullptr && (d.solid = singleColour(d.surface))) {
+            SDL_FreeSurface(d.surface);
+            d.surface = nullptr;
+        }
+        return d;
+    });
+    p.pixels = job->get_future().share();
+    decoder_->post([job] { (*job)(); });
+    decoding_.push_back(name);
     pictures_.emplace(std::move(name), std::move(p));
 }
 
-SDL_Texture* SdlRenderer::texture(const stage::DrawItem& item) {
+const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
     auto it = pictures_.find(item.key);
     if (it == pictures_.end()) {
         prefetch(item.key);
@@ -100,17 +143,40 @@ SDL_Texture* SdlRenderer::texture(const stage::DrawItem& item) {
     }
     Picture& p = it->second;
     p.lastUsed = frame_;
-    if (p.texture == nullptr && p.pixels.valid()) {
-        SDL_Surface* s = p.pixels.get();
-        if (s != nullptr) {
-            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        } else {
-            stage::reportMissing(item.key);
+    if (p.pixels.valid()) {
+        const auto patience = std::chrono::duration<double>(std::max(0.0, waitUntil_ - seconds()));
+        if (!blocking_ && p.pixels.wait_for(patience) != std::future_status::ready) {
+            complete_ = false;
+            return nullptr;
         }
-        p.pixels = {};
+        upload(item.key, p);
     }
-    return p.texture;
+    return p.missing ? nullptr : &p;
+}
+
+void SdlRenderer::upload(std::string_view name, Picture& p) {
+    const Decoded d = p.pixels.get();
+    p.pixels = {};
+    p.solid = d.solid;
+    if (d.surface != nullptr) {
+        p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+        SDL_FreeSurface(d.surface);
+    } else if (!d.solid) {
+        stage::reportMissing(name);
+        p.missing = true;
+    }
+}
+
+void SdlRenderer::uploadDecoded() {
+    std::erase_if(decoding_, [this](const std::string& name) {
+        const auto it = pictures_.find(name);
+        if (it == pictures_.end() || !it->second.pixels.valid()) return true;  // freed, or drawn already
+        if (seconds() > waitUntil_ ||
+            it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        upload(name, it->second);
+        return true;
+    });
 }
 
 SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelScale) {
@@ -188,6 +254,8 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
             targets_.erase(it);
         }
     }
+    // A pass is painted once: it waits for every picture it draws.
+    blocking_ = true;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     for (stage::TargetPass& pass : passes) {
         SDL_Texture* target = targetTexture(pass.target, pass.size);
@@ -214,11 +282,18 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
         draw(pass.list, w, h, pass.size);
     }
     SDL_SetRenderTarget(renderer_, screen);
+    blocking_ = false;
 }
 
-void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx) {
+void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole) {
     ++frame_;
+    complete_ = true;
+    waitUntil_ = seconds() + kPatience;
+    blocking_ = whole;
     draw(list, widthPx, heightPx, {1024, 768});
+    // What time is left goes to the pictures that the next frames will want.
+    uploadDecoded();
+    blocking_ = false;
 }
 
 void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical) {
@@ -227,14 +302,19 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
     const auto& vertices = list.vertices();
     for (const stage::DrawItem& item : list.items()) {
         SDL_Texture* tex = nullptr;
-        stage::Color textColor = stage::kWhite;
+        stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
+        bool solid = item.source == stage::DrawItem::Source::Solid;
         switch (item.source) {
             case stage::DrawItem::Source::Image:
-                tex = texture(item);
+                if (const Picture* p = picture(item)) {
+                    tex = p->texture;
+                    if (p->solid) by = *p->solid, solid = true;
+                }
                 break;
             case stage::DrawItem::Source::Text:
                 tex = textTexture(item, static_cast<float>(heightPx) / logical.height);
-                textColor = item.style->color;
+                by = item.style->color;
+                by.a = 255;  // the text's own pixels carry its alpha
                 break;
             case stage::DrawItem::Source::Target: {
                 const auto it = targets_.find(item.key);
@@ -244,16 +324,16 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
             case stage::DrawItem::Source::Solid:
                 break;
         }
-        if (tex == nullptr && item.source != stage::DrawItem::Source::Solid) continue;
+        if (tex == nullptr && !solid) continue;
         scratch_.clear();
         for (unsigned i = item.first; i < item.first + item.count; ++i) {
             const stage::Vertex& v = vertices[i];
-            const auto tintBy = [](unsigned char a, unsigned char b) {
+            const auto times = [](unsigned char a, unsigned char b) {
                 return static_cast<Uint8>(a * b / 255);
             };
             scratch_.push_back({{v.x * kx, (logical.height - v.y) * ky},
-                                {tintBy(v.color.r, textColor.r), tintBy(v.color.g, textColor.g),
-                                 tintBy(v.color.b, textColor.b), v.color.a},
+                                {times(v.color.r, by.r), times(v.color.g, by.g), times(v.color.b, by.b),
+                                 times(v.color.a, by.a)},
                                 {v.u, v.v}});
         }
         const SDL_BlendMode mode = blendMode(item.blend);
@@ -270,8 +350,11 @@ void SdlRenderer::evictUnused(bool allButCurrent) {
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
             Picture& p = it->second;
-            if (p.texture != nullptr && frame_ - p.lastUsed > keep) {
-                SDL_DestroyTexture(p.texture);
+            const bool decoding =
+                p.pixels.valid() && p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            if (frame_ - p.lastUsed > keep && !decoding && !p.missing) {
+                if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+                if (p.pixels.valid()) SDL_FreeSurface(p.pixels.get().surface);
                 it = map->erase(it);
             } else {
                 ++it;

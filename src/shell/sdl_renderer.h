@@ -1,15 +1,19 @@
 #pragma once
 // Draws the stage's draw list with SDL_RenderGeometry. Pictures are decoded on worker threads as soon
-// as a node asks for them, premultiplied, and freed when no frame has used them for a while.
+// as a node asks for them, premultiplied, and freed when no frame has used them for a while. A frame
+// waits only briefly for a picture that is still being decoded: it is drawn without it and says so,
+// so that the loop shows it again once the picture is there.
 #include <SDL.h>
 
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/file_assets.h"
 #include "shell/ttf_text.h"
+#include "shell/work_queue.h"
 #include "stage/draw_list.h"
 #include "stage/render_target.h"
 
@@ -25,8 +29,11 @@ public:
 
     // Starts decoding a picture on a worker thread.
     void prefetch(std::string_view image);
-    // Paints the queued off-screen passes, then one frame into the current target, sized in pixels.
-    void drawFrame(const stage::DrawList& list, int widthPx, int heightPx);
+    // One frame into the current target, sized in pixels. whole: wait for every picture, as a saved
+    // picture of the screen must.
+    void drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole = false);
+    // Whether the last frame drew every picture it named (false: some were still being decoded).
+    bool frameComplete() const { return complete_; }
     // Paints off-screen passes into their targets and writes the files they ask for.
     void paint(std::vector<stage::TargetPass> passes);
     // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
@@ -37,12 +44,24 @@ private:
     void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
     SDL_Texture* targetTexture(const std::string& id, stage::Size size);
     bool save(SDL_Texture* target, const std::string& file);
-    struct Picture {
-        std::shared_future<SDL_Surface*> pixels;
-        SDL_Texture* texture = nullptr;
-        unsigned lastUsed = 0;
+    // Decoded pixels, or the one colour of a picture that has no other.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::optional<stage::Color> solid;
     };
-    SDL_Texture* texture(const stage::DrawItem& item);
+    struct Picture {
+        std::shared_future<Decoded> pixels;
+        SDL_Texture* texture = nullptr;
+        std::optional<stage::Color> solid;  // drawn as this premultiplied colour, without a texture
+        unsigned lastUsed = 0;
+        bool missing = false;
+    };
+    // The picture ready to draw, or none: missing, or still being decoded past the frame's patience.
+    const Picture* picture(const stage::DrawItem& item);
+    // Makes a texture of decoded pixels.
+    void upload(std::string_view name, Picture& p);
+    // Textures of the pictures decoded since, while the frame's time lasts.
+    void uploadDecoded();
     SDL_Texture* textTexture(const stage::DrawItem& item, float pixelScale);
     SDL_BlendMode blendMode(stage::BlendFunc f);
 
@@ -53,8 +72,13 @@ private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, Picture, std::less<>> texts_;
     std::map<std::string, SDL_Texture*, std::less<>> targets_;
+    std::vector<std::string> decoding_;  // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;
+    std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
+    bool complete_ = true;
+    bool blocking_ = false;
+    double waitUntil_ = 0;  // in SDL's counter seconds: how long this frame may wait for decoding
 };
 
 // A decoded PNG, premultiplied, in RGBA byte order; none if it cannot be read.

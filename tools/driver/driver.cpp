@@ -195,7 +195,7 @@ bool Driver::shot(const std::filesystem::path& file) {
     SDL_SetRenderTarget(screen_->renderer, screen_->target);
     SDL_SetRenderDrawColor(screen_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(screen_->renderer);
-    screen_->draw->drawFrame(list, w, h);
+    screen_->draw->drawFrame(list, w, h, true);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_RenderReadPixels(screen_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(screen_->renderer, nullptr);
