@@ -4,6 +4,10 @@
 
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/globals.h"
 #include "shell/console_log.h"
 #include "shell/recording.h"
@@ -20,6 +24,12 @@
 namespace shell {
 
 Machine::Machine(const MachineOptions& o) {
+#ifdef __GLIBC__
+    // Decoded pictures are large blocks freed on another thread than the one that made them. With
+    // glibc's sliding threshold they come to be taken from the heaps, which then keep growing as
+    // scenes come and go; as mappings of their own they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     stage::resetDirector();
     stage::resetPlatform();
     stage::forgetImageSizes();
