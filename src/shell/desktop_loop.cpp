@@ -146,6 +146,11 @@ bool FrameLoop::turn() {
         }
         gate_.drawn(list_);
         if (!whole) gate_.markStale();
+        // Once a new scene shows whole and the old one is gone, the old one's pictures go too.
+        if (whole && d.runningScene() != shownScene_ && !d.isChangingScene()) {
+            shownScene_ = d.runningScene();
+            renderer_.sceneChanged();
+        }
         if (d.frame() % 120 == 0) renderer_.evictUnused();
     }
     // Where the display does not pace presents, and for the frames that are not drawn, the frame

@@ -7,6 +7,7 @@
 #include "shell/frame_gate.h"
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
+#include "stage/director.h"
 #include "stage/draw_list.h"
 
 namespace shell {
@@ -56,6 +57,7 @@ private:
     bool presented_ = false;
     static constexpr int kHeldFrames = 6;  // a tenth of a second
     int heldFrames_ = 0;
+    const stage::Scene* shownScene_ = nullptr;
 };
 
 }  // namespace shell

@@ -151,6 +151,7 @@ const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
         }
         upload(item.key, p);
     }
+    p.drawn = true;
     return p.missing ? nullptr : &p;
 }
 
@@ -186,6 +187,7 @@ SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelSc
     auto [it, fresh] = texts_.try_emplace(key);
     Picture& p = it->second;
     p.lastUsed = frame_;
+    p.drawn = true;
     if (fresh) {
         if (SDL_Surface* s = text_.render(st, item.key, pixelScale)) {
             SDL_Surface* rgba = toPremultipliedRgba(s);
@@ -342,6 +344,17 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
         else
             SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    }
+}
+
+void SdlRenderer::sceneChanged() {
+    for (auto* map : {&pictures_, &texts_}) {
+        std::erase_if(*map, [this](auto& entry) {
+            const Picture& p = entry.second;
+            if (!p.drawn || p.lastUsed == frame_ || p.texture == nullptr) return false;
+            SDL_DestroyTexture(p.texture);
+            return true;
+        });
     }
 }
 

@@ -38,6 +38,9 @@ public:
     void paint(std::vector<stage::TargetPass> passes);
     // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
     void evictUnused(bool allButCurrent = false);
+    // A new scene is on screen and the old one gone: frees the textures that the last frame did not
+    // draw, but keeps the pictures asked for and not yet drawn (hidden nodes, popups to come).
+    void sceneChanged();
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
@@ -54,6 +57,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::optional<stage::Color> solid;  // drawn as this premultiplied colour, without a texture
         unsigned lastUsed = 0;
+        bool drawn = false;
         bool missing = false;
     };
     // The picture ready to draw, or none: missing, or still being decoded past the frame's patience.
