@@ -144,8 +144,10 @@ const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
     Picture& p = it->second;
     p.lastUsed = frame_;
     if (p.pixels.valid()) {
-        const auto patience = std::chrono::duration<double>(std::max(0.0, waitUntil_ - seconds()));
-        if (!blocking_ && p.pixels.wait_for(patience) != std::future_status::ready) {
+        // Past the frame's time, even a decoded picture waits for the next frame to become a texture.
+        const double left = waitUntil_ - seconds();
+        const auto patience = std::chrono::duration<double>(std::max(0.0, left));
+        if (!blocking_ && (left <= 0 || p.pixels.wait_for(patience) != std::future_status::ready)) {
             complete_ = false;
             return nullptr;
         }
