@@ -1,6 +1,7 @@
 // The game's side of the benchmarks: the real program's start, window, renderer and frame loop, with
 // scenes opened by name and touches given between frames.
-//   game_bench launch              seconds from the start of the process to the home screen's first picture
+//   game_bench launch [silent]     seconds from the start of the process to the home screen's first
+//                                  picture, with the sound device (a dummy one under the script) or none
 //   game_bench survey              what each scene draws: items, vertices, off-screen passes, stillness
 //   game_bench frames SCENE N      the mean frame of a scene, drawn and presented N times without pacing
 //   game_bench opening             every scene: from the request to its first frame
@@ -100,8 +101,8 @@ std::vector<driver::Shown> onScreen(const std::string& image) {
     return out;
 }
 
-void launch() {
-    Game game(true);
+void launch(bool sound) {
+    Game game(sound);
     while (!(game.loop->turn(), game.loop->presented() && game.renderer->frameComplete() &&
                                     shows(game.loop->shown(), "MainScreen_Bg.png"))) {
     }
@@ -286,7 +287,8 @@ int main(int argc, char** argv) {
     };
     if (args.empty()) {
         std::fputs(
-            "usage: game_bench launch|survey|frames SCENE N|opening|popups|tour N|still SCENE SECONDS|"
+            "usage: game_bench launch [silent]|survey|frames SCENE N|opening|popups|tour N|still SCENE "
+            "SECONDS|"
             "paused SECONDS\n",
             stderr);
         return 2;
@@ -295,7 +297,7 @@ int main(int argc, char** argv) {
     if (mode == "survey") return survey(), 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
     if (mode == "launch")
-        launch();
+        launch(args.size() < 2 || args[1] != "silent");
     else if (mode == "frames" && args.size() > 1)
         frames(args[1], static_cast<int>(number(2, 300)));
     else if (mode == "opening")
