@@ -2,9 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
-#include "app/game_app.h"
+#include "app/globals.h"
 #include "stage/application.h"
 #include "stage/services.h"
 
@@ -20,6 +22,13 @@ std::string sceneClassName(std::string_view mangled) {
     return out;
 }
 
+void fitToBanner(stage::Node& layer) {
+    viewScaleY = 1.0f;
+    layer.setScaleY(viewScaleY);
+    stage::log().debug("main",
+                       fmt::format("Name -> {} Tag-> {} Scale->{:f}", layer.name(), layer.tag(), viewScaleY));
+}
+
 void SceneLayer::beginBuild(bool writesRectAds) {
     if (writesRectAds) {
         stage::prefs().setBool("rectads", false);
@@ -30,9 +39,8 @@ void SceneLayer::beginBuild(bool writesRectAds) {
     sx = size.width / 1024;
     sy = size.height / 768;
     meanScale = (sx + sy) / 2;
-    GameApp::GetBannerHeight(*this);
-    run(stage::forever(
-        stage::seq(stage::delay(1.0), stage::call([this] { GameApp::GetBannerHeight(*this); }))));
+    fitToBanner(*this);
+    run(stage::forever(stage::seq(stage::delay(1.0), stage::call([this] { fitToBanner(*this); }))));
     setTag(kLayerTag);
 }
 

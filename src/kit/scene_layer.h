@@ -13,6 +13,10 @@ namespace kit {
 
 std::string sceneClassName(std::string_view mangled);
 
+// The banner-height call: there is no banner, so the view keeps its full height and the layer its
+// scale 1 upright; the debug line names the layer.
+void fitToBanner(stage::Node& layer);
+
 class SceneLayer : public stage::InputLayer {
 public:
     static constexpr int kLayerTag = 100;
