@@ -25,7 +25,7 @@ CrackRepair::CrackRepair(RoomScene& room, Task& task, const CrackRepairLook& loo
     knife_ = &room.put(popup, "RC_Popup1_Tool.png", {736, 408}, 1);
     pot_ = &room.put(popup, "RC_Popup1_Tool2.png", {757, 233});
     const Point midpoint{0, 0};  // the left edge or the bottom edge stays
-    const Point rate = look.fillsUpward ? Point{0, 1} : Point{1, 0};
+    const Point rate = look.fillsUpward ? bar::vertical : bar::horizontal;
     filler_ = &room.putBar(popup, look.filler, look.barsAt, midpoint, rate, 0);
     bucket_ = &room.put(popup, "RC_PopupPaintBucket.png", look.bucketAt);
     bucket_->setScale(0);

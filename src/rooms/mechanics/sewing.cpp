@@ -7,7 +7,11 @@ using namespace stage;
 namespace rooms {
 
 Sewing::Sewing(RoomScene& room, Task& task, const SewingLook& look, SewingParts parts)
-    : room_(room), task_(task), look_(look), parts_(std::move(parts)), sewn_(look.seams.size(), false) {}
+    : room_(room), task_(task), look_(look), parts_(std::move(parts)), sewn_(look.seams.size(), false) {
+    task.touchBegan = [this](Point p) { return touchBegan(p); };
+    task.touchMoved = [this](Point p) { touchMoved(p); };
+    task.reset = [this] { reset(); };
+}
 
 bool Sewing::touchBegan(Point p) {
     Sprite& right = *parts_.threads[static_cast<std::size_t>(look_.rightThread - 1)];

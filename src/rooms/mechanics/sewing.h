@@ -46,6 +46,7 @@ struct SewingParts {
     std::function<void()> repair;        // shows the mended thing in the room
 };
 
+// Takes the task's touches and reset; a popup with more in it wraps them afterwards.
 class Sewing {
 public:
     Sewing(RoomScene& room, Task& task, const SewingLook& look, SewingParts parts);
