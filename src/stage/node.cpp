@@ -53,10 +53,6 @@ void Node::removeFromParent() {
     parent_ = nullptr;
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) children_.back()->removeFromParent();
-}
-
 void Node::cleanupTree() {
     stopAllActions();
     unscheduleAll();
