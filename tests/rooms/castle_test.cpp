@@ -11,16 +11,7 @@ using stage::Point;
 TEST(Castle, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     Driver d;
     driver::Journal j;
-    ASSERT_TRUE(d.open("LevelScreen"));
-    const auto icon = shown(d, "LS_Lvl7.png");
-    ASSERT_TRUE(icon);
-    d.tap(icon->center());
-    d.wait(4.0);
-    ASSERT_EQ(d.scene(), "PrincessCastle");
-    const auto go = shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(2.7);
+    startFromMap(d, 7, "PrincessCastle");
     repairCastle(d);
     EXPECT_EQ(markersLeft(d), 1);  // only the one over the fallen tree
     // Every repair shows in the room.

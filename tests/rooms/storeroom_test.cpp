@@ -10,26 +10,10 @@ namespace {
 using namespace rooms_test;
 using stage::Point;
 
-// From the castle map's store room icon through the intro.
-void openFromTheMap(Driver& d) {
-    ASSERT_TRUE(d.open("LevelScreen"));
-    d.wait(1.0);
-    const auto icon = shown(d, "LS_Lvl3.png");
-    ASSERT_TRUE(icon);
-    d.tap(icon->center());
-    d.wait(2.0);
-    ASSERT_EQ(d.scene(), "StoreRoom");
-    d.wait(2.0);
-    const auto go = shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(2.7);
-}
-
 TEST(StoreRoom, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     Driver d;
     driver::Journal j;
-    openFromTheMap(d);
+    startFromMap(d, 3, "StoreRoom");
     EXPECT_EQ(markersLeft(d), 5);
     repairStoreRoom(d, {5, 3, 1, 4, 2});  // any order will do
     EXPECT_EQ(markersLeft(d), 8) << "each thing on the floor shows where it lies";
