@@ -17,6 +17,18 @@ Action CrackRepair::alongPath(Point offset) const {
     return sequence(std::move(steps));
 }
 
+CrackRepairLook tallWallCrack(CrackRepairLook look) {
+    look.crack = "RC_PopupWallcrack.png";
+    look.crackAt = {512, 343};
+    look.filler = "RC_PopupWallcrack2.png";
+    look.barsAt = {512, 343};
+    look.fillsUpward = true;
+    look.path = {{608, 332}, {597, 377}, {657, 376}, {544, 414}, {676, 406}, {485, 434},
+                 {683, 433}, {474, 467}, {735, 465}, {477, 496}, {691, 502}};
+    look.applyArea = Rect{608, 332, 50, 50};
+    return look;
+}
+
 CrackRepair::CrackRepair(RoomScene& room, Task& task, const CrackRepairLook& look, Sprite& roomCrack)
     : room_(room), task_(task), look_(look), roomCrack_(roomCrack) {
     Layer& popup = *task.popup;
