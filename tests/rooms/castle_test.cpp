@@ -70,7 +70,7 @@ TEST(CastleFault, TheFenceReopenedAfterTheHammerCameStartsAfreshAndCanBeFinished
     openTask(d, kFence);
     putPicketAndNails(d);
     ASSERT_TRUE(shown(d, "PC_PopupHammar.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     openTask(d, kFence);
     EXPECT_FALSE(shown(d, "PC_PopupHammar.png"));
@@ -149,7 +149,7 @@ TEST(CastleFault, TheTowerCrackReopenedStartsAgainFromThePutty) {
     openTask(d, kCastleCrack);
     fillCastleCrack(d);
     ASSERT_TRUE(shown(d, "RC_PopupPaintBucket.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     openTask(d, kCastleCrack);
     EXPECT_TRUE(shown(d, "RC_Popup1_Tool2.png")) << "the pot is back";

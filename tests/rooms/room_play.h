@@ -20,6 +20,9 @@ using driver::Shown;
 using driver::shown;
 using driver::shownAll;
 
+// The close button of every popup's frame.
+inline constexpr stage::Point kPopupClose{838, 566};
+
 // The intro: waits for the start button and taps it; the room takes touches 2.5 s later.
 inline void startRoom(Driver& d, const std::string& room) {
     ASSERT_TRUE(d.open(room));

@@ -51,7 +51,7 @@ struct StoreRoomSteps : ::testing::Test {
 TEST_F(StoreRoomSteps, WithTheClothesInOnlyTheDoorAnswers) {
     openWashing();
     allClothesIn();
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(0.8);
     EXPECT_EQ(find("RC_Popup.png").box.width, 652) << "the popup stayed open";
     d.tap(d.find("SR_Popup1Drawer.png")->box.center());  // the shut drawer does not open yet
@@ -60,7 +60,7 @@ TEST_F(StoreRoomSteps, WithTheClothesInOnlyTheDoorAnswers) {
     d.tap(find("SR_PopMachineDoor1.png").center());
     d.wait(0.3);
     EXPECT_TRUE(shown(d, "SR_PopMachineDoor2.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(0.8);
     EXPECT_FALSE(shown(d, "RC_Popup.png")) << "once the door is shut the popup closes again";
 }
@@ -74,7 +74,7 @@ TEST_F(StoreRoomSteps, AReopenedPopupStartsAfresh) {
     driver::perform(d, *g);
     d.wait(1.0);
     EXPECT_EQ(shownAll(d, "SR_Pop2_Item2.png").size(), 1u);  // in its place, no longer lying apart
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     d.tap(find("SR_Object7_Repair.png").center());
     d.wait(0.6);
