@@ -17,7 +17,8 @@ std::string sceneClassName(std::string_view mangled) {
     const std::string name(mangled);
     char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
     std::string out = status == 0 && plain != nullptr ? plain : name;
-    std::free(plain);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+    std::free(
+        plain);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): the demangler mallocs
     if (auto colon = out.rfind("::"); colon != std::string::npos) out.erase(0, colon + 2);
     return out;
 }
@@ -35,13 +36,17 @@ void SceneLayer::beginBuild(bool writesRectAds) {
         stage::prefs().flush();
     }
     listenToKeys();
+    takeLayoutFactors();
+    fitToBanner(*this);
+    run(stage::forever(stage::seq(stage::delay(1.0), stage::call([this] { fitToBanner(*this); }))));
+    setTag(kLayerTag);
+}
+
+void SceneLayer::takeLayoutFactors() {
     const stage::Size size = stage::windowSize();
     sx = size.width / 1024;
     sy = size.height / 768;
     meanScale = (sx + sy) / 2;
-    fitToBanner(*this);
-    run(stage::forever(stage::seq(stage::delay(1.0), stage::call([this] { fitToBanner(*this); }))));
-    setTag(kLayerTag);
 }
 
 void SceneLayer::endBuild() {

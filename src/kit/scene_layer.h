@@ -31,6 +31,9 @@ protected:
     // And last: the touch listener and the per-frame hook.
     void endBuild();
 
+    // sx and sy: this screen's size over the design size of 1024 x 768; meanScale, their mean.
+    void takeLayoutFactors();
+
     void TouchOn();
     void TouchOff();
 
