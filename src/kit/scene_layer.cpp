@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/globals.h"
 #include "stage/application.h"
@@ -15,10 +16,10 @@ namespace kit {
 std::string sceneClassName(std::string_view mangled) {
     int status = 0;
     const std::string name(mangled);
-    char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
-    std::string out = status == 0 && plain != nullptr ? plain : name;
-    std::free(
-        plain);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): the demangler mallocs
+    // The demangler allocates its answer with malloc.
+    const std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), std::free);
+    std::string out = status == 0 && plain != nullptr ? plain.get() : name;
     if (auto colon = out.rfind("::"); colon != std::string::npos) out.erase(0, colon + 2);
     return out;
 }

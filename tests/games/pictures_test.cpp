@@ -26,7 +26,8 @@ struct Png {
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;
     std::array<int, 4> at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * s->pitch + static_cast<std::ptrdiff_t>(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 };

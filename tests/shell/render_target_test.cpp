@@ -19,8 +19,8 @@ struct Pixels {
     ~Pixels() { SDL_FreeSurface(s); }
     // Red, green, blue, alpha at a design point of a 1024 x 768 frame.
     std::array<int, 4> at(float x, float y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(768 - y) * s->pitch +
-                        static_cast<int>(x) * 4;
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels) +
+                        static_cast<std::ptrdiff_t>(768 - y) * s->pitch + static_cast<std::ptrdiff_t>(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 };

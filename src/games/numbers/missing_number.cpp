@@ -194,9 +194,11 @@ bool MissingNumber::init() {
     }
     showPicture();
     const int j = label(1).isVisible() ? 2 : 1;
-    firstVisitDrag(0.4f,
-                   numberTile[static_cast<std::size_t>(startNumber + j)]->position() + games::kHandOffset,
-                   label(j).position() + games::kHandOffset);
+    firstVisitDrag(
+        0.4f,
+        numberTile[static_cast<std::size_t>(startNumber) + static_cast<std::size_t>(j)]->position() +
+            games::kHandOffset,
+        label(j).position() + games::kHandOffset);
     buildTail();
     return true;
 }
