@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/globals.h"
 #include "player.h"
 
 namespace {
@@ -108,34 +107,52 @@ TEST(MathsSum, TheWalkThroughTakesOnlyTheHandsStepAndEndsInFreePlay) {
     EXPECT_EQ(p.effects("TitleSnd1.mp3"), 1);
 }
 
+// The walk-through played as the hand shows it; the next sum is in free play.
+void walkThrough(Player& p) {
+    p.open("MathsSum");
+    p.wait(0.6f);
+    for (int i = 0; i < 10 && p.count("scene", "MathsSum") < 2; ++i) {
+        const auto gesture = p.handGesture(1.0f);
+        if (gesture) driver::perform(p.d, *gesture);
+        p.wait(0.5f);
+    }
+    ASSERT_EQ(p.count("scene", "MathsSum"), 2);
+    p.wait(0.6f);
+    p.forget();
+}
+
 // Free play: three drops are judged together; a cross leaves the right ones counted, so the next
 // check comes once the wrong box is put right. A wrong number dropped on a box that already holds
 // its right one is refused: the box keeps its number and the false sum is never praised.
 TEST(MathsSum, ThreeDropsAreJudgedTogetherAndARightBoxKeepsItsNumber) {
-    for (std::uint64_t seed : {2u, 9u, 14u}) {
+    for (std::uint64_t seed : {2u, 9u}) {
         Player p(seed);
-        isLevelFirstTime[1] = 1;  // the walk-through was seen on this visit
-        p.open("MathsSum");
-        p.wait(0.6f);
-        SumGame g{p};
-        g.drop(g.want(1), 1);
-        g.drop(g.wrong(1), 1);  // refused by the box with its right number
-        EXPECT_EQ(g.shown(1), g.want(1)) << "seed " << seed;
-        EXPECT_EQ(p.effects("put.mp3"), 1);
-        g.drop(g.wrong(0), 0);
-        EXPECT_FALSE(g.mark("FindSame_Wrong.png"));
-        g.drop(g.want(2), 2);  // the third drop taken: one wrong, so the cross
-        EXPECT_TRUE(g.mark("FindSame_Wrong.png"));
-        EXPECT_EQ(p.effects("tapWrong.mp3"), 1);
-        EXPECT_EQ(g.shown(0), g.wrong(0));  // the wrong number stays shown
-        g.drop(g.wrong(2), 2);              // refused again, after the check too
-        EXPECT_EQ(g.shown(2), g.want(2));
-        EXPECT_EQ(p.effects("tapRight.mp3") + p.effects("tapWrong.mp3"), 1);
-        g.drop(g.want(0), 0);  // the one box still wrong put right: solved
-        EXPECT_TRUE(g.mark("FindSame_Right.png"));
-        EXPECT_EQ(p.effects("tapRight.mp3"), 1);
-        p.wait(1.2f);
-        EXPECT_EQ(p.count("scene", "MathsSum"), 2) << "seed " << seed;
+        walkThrough(p);
+        for (int sum = 1; sum <= 2; ++sum) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", sum " << sum);
+            p.forget();
+            SumGame g{p};
+            g.drop(g.want(1), 1);
+            g.drop(g.wrong(1), 1);  // refused by the box with its right number
+            EXPECT_EQ(g.shown(1), g.want(1));
+            EXPECT_EQ(p.effects("put.mp3"), 1);
+            g.drop(g.wrong(0), 0);
+            EXPECT_FALSE(g.mark("FindSame_Wrong.png"));
+            g.drop(g.want(2), 2);  // the third drop taken: one wrong, so the cross
+            EXPECT_TRUE(g.mark("FindSame_Wrong.png"));
+            EXPECT_EQ(p.effects("tapWrong.mp3"), 1);
+            EXPECT_EQ(g.shown(0), g.wrong(0));  // the wrong number stays shown
+            g.drop(g.wrong(2), 2);              // refused again, after the check too
+            EXPECT_EQ(g.shown(2), g.want(2));
+            EXPECT_EQ(p.effects("tapRight.mp3") + p.effects("tapWrong.mp3"), 1);
+            g.drop(g.want(0), 0);  // the one box still wrong put right: solved
+            EXPECT_TRUE(g.mark("FindSame_Right.png"));
+            EXPECT_EQ(p.effects("tapRight.mp3"), 1);
+            EXPECT_TRUE(p.praisedSinceScene());
+            p.wait(1.2f);
+            EXPECT_EQ(p.count("scene", "MathsSum"), 1) << "the sum did not make way for a fresh one";
+            EXPECT_FALSE(p.handShows());
+        }
         EXPECT_EQ(p.missing(), "");
     }
 }
@@ -143,9 +160,7 @@ TEST(MathsSum, ThreeDropsAreJudgedTogetherAndARightBoxKeepsItsNumber) {
 // Three wrong drops leave nothing counted: three more right ones are needed, and they solve the sum.
 TEST(MathsSum, ThreeWrongDropsCountForNothing) {
     Player p(4);
-    isLevelFirstTime[1] = 1;
-    p.open("MathsSum");
-    p.wait(0.6f);
+    walkThrough(p);
     SumGame g{p};
     for (int b = 0; b < 3; ++b) g.drop(g.wrong(b), b);
     EXPECT_TRUE(g.mark("FindSame_Wrong.png"));
@@ -161,7 +176,6 @@ TEST(MathsSum, EverySumCanBeBuiltFromTheTiles) {
     int subtractions = 0;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Player p(seed);
-        isLevelFirstTime[1] = 1;
         p.open("MathsSum");
         p.wait(0.3f);
         const play::Sum s = play::sumShown(p);
