@@ -12,6 +12,7 @@
 #include "games/numbers/sort_math.h"
 #include "games/numbers/what_comes_next2.h"
 #include "games/pictures/color_box.h"
+#include "games/pictures/coloring_page.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_mirror.h"
@@ -87,6 +88,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"Puzzle", &Puzzle::createScene, 0, 21},
     {"MazeView", &MazeView::createScene, 0, 24},
     // games that no menu opens: no MinigameNumber, opened by name with whichLevel 1
+    {"ColoringPage", &ColoringPage::createScene, 0, 0, 1},
 });
 
 template <class Pred>
