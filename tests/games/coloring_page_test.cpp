@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "driver/play.h"
@@ -28,6 +29,7 @@ struct Png {
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;
     std::array<int, 4> at(int x, int y) const {
+        if (s == nullptr) throw std::runtime_error("no picture");
         const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
     }
@@ -159,8 +161,10 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
     Player p(driver::Options{.frame = GetParam(), .renders = true});
     p.open("ColoringPage");
     p.wait(1.5f);  // on a notched screen the layer's height is back to its own by now
-    const auto shot = [&p](const char* name) {
-        const auto file = std::filesystem::temp_directory_path() / name;
+    // Plain and notched run side by side: each writes its own shots.
+    const std::string size = std::to_string(static_cast<int>(GetParam().width));
+    const auto shot = [&p, &size](const char* name) {
+        const auto file = std::filesystem::temp_directory_path() / (size + "-" + name);
         p.wait(0.05f);
         EXPECT_TRUE(p.d.shot(file)) << p.d.error();
         return file;
