@@ -195,7 +195,8 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
         p.drag(s.outside, s.inside);
         const Png painted(shot("glimmerhaven-coloring-painted.png"));
         EXPECT_LE(distance(painted.screen(s.inside), c.colour), 6) << "picture " << c.picture;
-        EXPECT_LE(distance(painted.screen(s.outside), before.screen(s.outside)), 2) << "paint outside, " << c.picture;
+        EXPECT_LE(distance(painted.screen(s.outside), before.screen(s.outside)), 2)
+            << "paint outside, " << c.picture;
 
         // Its own thumbnail only pulses; the eraser, then, brings the picture's white back.
         p.tap(p.first(kThumb + std::to_string(c.picture) + ".png")->center());
@@ -225,7 +226,9 @@ TEST(ColoringPage, AfterRoughPlayTheListAndThePicturesStillAnswer) {
         stage::Random chance(seed * 7919);
         p.open("ColoringPage");
         p.wait(0.6f);
-        const auto anywhere = [&chance] { return Point{chance.uniformReal(0, 1024), chance.uniformReal(0, 768)}; };
+        const auto anywhere = [&chance] {
+            return Point{chance.uniformReal(0, 1024), chance.uniformReal(0, 768)};
+        };
         for (int i = 0; i < 150; ++i) {
             switch (chance.uniformInt(0, 7)) {
                 case 0:
@@ -238,7 +241,8 @@ TEST(ColoringPage, AfterRoughPlayTheListAndThePicturesStillAnswer) {
                     break;
                 case 4:  // quick taps on the arrows and the thumbnails
                     p.tap(arrow(p, chance.uniformInt(0, 1) == 1).center());
-                    if (auto t = p.first(kThumb + std::to_string(chance.uniformInt(1, 21)) + ".png")) p.tap(t->center());
+                    if (auto t = p.first(kThumb + std::to_string(chance.uniformInt(1, 21)) + ".png"))
+                        p.tap(t->center());
                     break;
                 case 5:
                     p.wait(chance.uniformReal(0, 0.8f));

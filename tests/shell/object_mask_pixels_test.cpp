@@ -26,8 +26,8 @@ struct Pixels {
     Pixels& operator=(const Pixels&) = delete;
     // Red, green, blue at a design point of a 1024 x 768 picture.
     std::array<int, 3> at(Point p) const {
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(767 - p.y) * s->pitch +
-                         static_cast<int>(p.x) * 4;
+        const auto* px = static_cast<const std::uint8_t*>(s->pixels) +
+                         static_cast<int>(767 - p.y) * s->pitch + static_cast<int>(p.x) * 4;
         return {px[0], px[1], px[2]};
     }
 };
@@ -86,7 +86,8 @@ TEST(ObjectMaskPixels, TheObjectShowsOutsideTheMaskAndNothingInsideItAndASecondP
     // Across the disc's soft edge every channel lies between what is below and the object's own.
     for (float x = 320; x <= 350; x += 1) {
         const Point p{x, 300};
-        for (int c = 0; c < 3; ++c) EXPECT_LE(once.at(p)[c], std::max(object.at(p)[c], empty.at(p)[c]) + 2) << x;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_LE(once.at(p)[c], std::max(object.at(p)[c], empty.at(p)[c]) + 2) << x;
     }
     for (const Point p : {inside, outside, farOut, Point{336, 300}, Point{334, 310}})
         EXPECT_LE(distance(twice.at(p), once.at(p)), 1) << p.x << "," << p.y;
@@ -104,7 +105,8 @@ TEST(ObjectMaskPixels, AMaskWithoutItsObjectOrItsMaskSaysSoAndDrawsNothing) {
         bool object, mask;
         const char* line;
     };
-    for (const Case c : {Case{false, true, "Invalid sprite for object"}, Case{true, false, "Invalid sprite for mask"}}) {
+    for (const Case c :
+         {Case{false, true, "Invalid sprite for object"}, Case{true, false, "Invalid sprite for mask"}}) {
         std::vector<std::string> heard;
         MaskStage s(true, true);  // the driver first, so the log below is the one in force
         stage::install(std::make_unique<Lines>(heard));

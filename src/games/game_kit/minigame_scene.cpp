@@ -82,7 +82,8 @@ void MinigameScene::praise(float wait) {
 void MinigameScene::lockBoard(float seconds) { background->run(delay(seconds)); }
 
 bool MinigameScene::arrowTapped(Sprite& arrow, Point p, Seconds lock) {
-    if (arrow.opacity() != ScrollList::kUsable || !arrow.boundingBox().contains(p) || boardBusy()) return false;
+    if (arrow.opacity() != ScrollList::kUsable || !arrow.boundingBox().contains(p) || boardBusy())
+        return false;
     hideHand();
     lockBoard(static_cast<float>(lock));
     arrow.run(kit::buttonPulse(0.1, 0.8f, 1.0f));

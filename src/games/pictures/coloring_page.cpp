@@ -35,9 +35,9 @@ constexpr std::array<Color, 19> kColourTable = {{
 }};
 
 constexpr std::array<Point, 19> kColourButtonAt = {{
-    {},
-    {929, 495}, {930, 440}, {929, 387}, {930, 333}, {930, 281}, {931, 227}, {930, 172}, {930, 119}, {930, 67},
-    {992, 494}, {992, 440}, {991, 388}, {993, 334}, {992, 280}, {992, 227}, {992, 172}, {991, 121}, {992, 67},
+    {},         {929, 495}, {930, 440}, {929, 387}, {930, 333}, {930, 281}, {931, 227},
+    {930, 172}, {930, 119}, {930, 67},  {992, 494}, {992, 440}, {991, 388}, {993, 334},
+    {992, 280}, {992, 227}, {992, 172}, {991, 121}, {992, 67},
 }};
 constexpr std::array<Point, 3> kToolButtonAt = {{{}, {935, 539}, {983, 539}}};
 
@@ -66,14 +66,15 @@ bool ColoringPage::init() {
     listUpArrow = &addSprite("Coloring_Next.png", {102, 558}, kArrowZ);
     std::vector<Node*> thumbnails;
     for (int k = 1; k <= kPictures; ++k)
-        thumbnails.push_back(&addSprite(fmt::format("ColoringPage_Levels{}.png", k), kListPlaces.below, kListZ));
+        thumbnails.push_back(
+            &addSprite(fmt::format("ColoringPage_Levels{}.png", k), kListPlaces.below, kListZ));
     list.build(thumbnails, kListPlaces, *listUpArrow, *listDownArrow);
     addSprite("Coloring_BGUpper.png", {512, 384}, kListZ);
     Node& panelLayer = make<Node>(kListZ);
     addSprite(panelLayer, "ColoringPage_Panel.png", {959, 304});
     for (int b = 1; b <= 2; ++b)
-        toolButton[static_cast<std::size_t>(b)] =
-            &addSprite(panelLayer, fmt::format("ColoringPage_Btn{}.png", b), kToolButtonAt[static_cast<std::size_t>(b)]);
+        toolButton[static_cast<std::size_t>(b)] = &addSprite(
+            panelLayer, fmt::format("ColoringPage_Btn{}.png", b), kToolButtonAt[static_cast<std::size_t>(b)]);
     for (int k = 1; k <= kColours; ++k) {
         const auto i = static_cast<std::size_t>(k);
         colourButton[i] = &addSprite(panelLayer, "ColoringPage_ColorBtn.png", kColourButtonAt[i]);
@@ -86,7 +87,8 @@ bool ColoringPage::init() {
 
 // Picture currentPicture on a new, empty canvas: all paint is lost.
 void ColoringPage::showSelCenterObj() {
-    for (Node* old : std::initializer_list<Node*>{maskCopy, pictureSprite, canvas, pictureMask, pictureBorder})
+    for (Node* old :
+         std::initializer_list<Node*>{maskCopy, pictureSprite, canvas, pictureMask, pictureBorder})
         if (old != nullptr) old->removeFromParent();
     const std::string white = fmt::format("ColoringPage_WhiteObj{}.png", currentPicture);
     maskCopy = &addSprite(white, kPictureAt);

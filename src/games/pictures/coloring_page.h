@@ -43,7 +43,7 @@ private:
     stage::Sprite* pictureBorder = nullptr;
     std::vector<std::unique_ptr<stage::Sprite>> strokeDots;
     stage::Sprite *listDownArrow = nullptr, *listUpArrow = nullptr;
-    games::ScrollList list;  // the thumbnails
+    games::ScrollList list;                      // the thumbnails
     std::array<stage::Sprite*, 3> toolButton{};  // indexed by Tool
     std::array<stage::Sprite*, kColours + 1> colourButton{};
 };

@@ -41,7 +41,9 @@ void ObjectMask::maskWithoutClear() {
 
 void ObjectMask::maskWithClear(float r, float g, float b, float a) {
     if (!ready()) return;
-    const auto byte = [](float c) { return static_cast<unsigned char>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float c) {
+        return static_cast<unsigned char>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
+    };
     maskedTexture->begin({byte(r), byte(g), byte(b), byte(a)});
     pass(true);
 }
