@@ -46,7 +46,6 @@ function spiral(x, y, turns, step) {
   return d;
 }
 
-const mirror = (d) => d.replace(/(-?\d+(?:\.\d+)?) (-?\d+(?:\.\d+)?)/g, (_, a, b) => `${f(-Number(a))} ${b}`);
 const smile = (x, y, w, h) => `M${x - w / 2} ${y}Q${x} ${y + h} ${x + w / 2} ${y}`;
 const eyes = (x, y, gap, rx = 13, ry = 18) => [E(x - gap, y, rx, ry), E(x + gap, y, rx, ry)];
 
@@ -251,17 +250,20 @@ const duck = [
   part(P('M-300 200Q-250 172-200 200T-100 200T0 200T100 200T200 200T300 200L300 246L-300 246Z')),
 ];
 
-const band = (ro, ri) => P(`M${-ro} 180A${ro} ${ro} 0 0 1 ${ro} 180L${ri} 180A${ri} ${ri} 0 0 0 ${-ri} 180Z`);
-const cloud = 'M-300 215Q-318 150-268 140Q-258 88-198 102Q-158 76-126 118Q-84 118-94 170Q-84 222-138 222L-268 222Q-305 222-300 215Z';
+const band = (ro, ri) => P(`M${-ro} 175A${ro} ${ro} 0 0 1 ${ro} 175L${ri} 175A${ri} ${ri} 0 0 0 ${-ri} 175Z`);
+const cloud = 'M-300 215Q-318 140-262 130Q-250 70-180 88Q-134 58-100 108Q-50 106-62 166Q-50 226-112 226L-262 226Q-305 226-300 215Z';
+const rays = Array.from({ length: 8 }, (_, k) => {
+  const a = (k * Math.PI) / 4, [c, s] = [Math.cos(a), Math.sin(a)];
+  return `M${f(222 + 62 * c)} ${f(-178 + 62 * s)}L${f(222 + 76 * c)} ${f(-178 + 76 * s)}`;
+}).join('');
 const rainbow = [
-  part(C(225, -185, 45), ['M225 -245v-5M225 -125v5M165 -185h-5M285 -185h5M183 -227l-4 -4M267 -143l4 4M267 -227l4 -4M183 -143l-4 4'],
-    [C(210, -195, 6), C(240, -195, 6)]),
-  part(band(280, 230)),
-  part(band(230, 180)),
-  part(band(180, 130)),
-  part(band(130, 80)),
+  part(C(222, -178, 50), [rays, smile(222, -166, 40, 16)], [C(205, -188, 6), C(239, -188, 6)]),
+  part(band(300, 245)),
+  part(band(245, 190)),
+  part(band(190, 135)),
+  part(band(135, 80)),
   part(P(cloud)),
-  part(P(mirror(cloud))),
+  part(`<path d="${cloud}" transform="scale(-1 1)"/>`),
 ];
 
 const snail = [
