@@ -14,6 +14,7 @@
 #include "games/numbers/what_comes_next.h"
 #include "games/numbers/what_comes_next2.h"
 #include "games/pictures/color_box.h"
+#include "games/pictures/coloring_page.h"
 #include "games/pictures/connect_dots.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_mirror.h"
@@ -91,6 +92,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     // games that no menu opens: no MinigameNumber, opened by name with whichLevel 1
     {"WhatComesNext", &WhatComesNext::createScene, 0, 0, 1},
     {"MathsSum", &MathsSum::createScene, 0, 0, 1},
+    {"ColoringPage", &ColoringPage::createScene, 0, 0, 1},
 });
 
 template <class Pred>
