@@ -13,6 +13,7 @@
 #include "games/numbers/what_comes_next2.h"
 #include "games/pictures/color_box.h"
 #include "games/pictures/connect_dots.h"
+#include "games/pictures/dressup.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_mirror.h"
 #include "games/pictures/find_same.h"
@@ -87,6 +88,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"Puzzle", &Puzzle::createScene, 0, 21},
     {"MazeView", &MazeView::createScene, 0, 24},
     // games that no menu opens: no MinigameNumber, opened by name with whichLevel 1
+    {"Dressup", &Dressup::createScene, 0, 0, 1},
 });
 
 template <class Pred>
