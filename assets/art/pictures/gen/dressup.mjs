@@ -53,8 +53,8 @@ const PRINCESSES = [null,
   { skin: 'tan', hair: 'darkBrown', style: 'bob', iris: 'hazel', mouth: 'open' },
   { skin: 'rosy', hair: 'ginger', style: 'curls', iris: 'green', mouth: 'smile' },
   { skin: 'umber', hair: 'ink', style: 'buns', iris: 'dark', mouth: 'grin' },
-  { skin: 'olive', hair: 'auburn', style: 'wavy', iris: 'brown', mouth: 'open', scale: 0.62, tilt: 4 },
-  { skin: 'brown', hair: 'honey', style: 'pony', iris: 'hazel', mouth: 'smile', scale: 0.6, tilt: -4 },
+  { skin: 'olive', hair: 'auburn', style: 'wavy', iris: 'brown', mouth: 'open', scale: 0.67, tilt: 4 },
+  { skin: 'brown', hair: 'honey', style: 'pony', iris: 'hazel', mouth: 'smile', scale: 0.64, tilt: -4 },
 ];
 
 // Every dress: its colour, its accent, its skirt (hem half-width in the frame), sleeves and trim.
@@ -264,7 +264,7 @@ function crownDrawing({ shape, metal, gem }) {
   const band = `<path d="M-34 12q34 8 68 0v8q-34 8-68 0z" ${f}/>`;
   switch (shape) {
     case 'classic': return `<path d="M-34 14l-6-30 20 14L0-22l20 24 20-14-6 30q-34-8-68 0z" ${f}/><use href="#du_heart" transform="translate(0 2) scale(.75)" fill="${gem}"/>${gemAt(-36, -16)}${gemAt(0, -22)}${gemAt(36, -16)}`;
-    case 'tiara': return `<path d="M-36 16Q-30-12 0-20 30-12 36 16q-36-10-72 0z" ${f}/><path d="M-22 6Q0-8 22 6" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="1 7"/>${gemAt(0, -6, 8)}`;
+    case 'tiara': return `<path d="M-36 20Q-30-8 0-16 30-8 36 20q-36-10-72 0z" ${f}/><path d="M-22 10Q0-4 22 10" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="1 7"/>${gemAt(0, -2, 8)}`;
     case 'tall': return `<path d="M-32 16l-4-26 12 8 4-22 10 18L0-22l10 16 10-18 4 22 12-8-4 26q-32-8-64 0z" ${f}/>${gemAt(0, 4, 6)}${gemAt(-20, 6, 4)}${gemAt(20, 6, 4)}`;
     case 'flower': return `${band}${[-26, -9, 9, 26].map((x, i) => `<use href="#du_flower" transform="translate(${x} ${i % 2 ? 0 : 4}) scale(1.25)"/>`).join('')}${gemAt(0, 16, 4)}`;
     case 'heart': return `<path d="M-36 16Q-30-4 -12-8 0-8 0-4 0-8 12-8 30-4 36 16q-36-10-72 0z" ${f}/><use href="#du_heart" transform="translate(0 -10) scale(1.3)" fill="${gem}" stroke="#fff" stroke-width="1.5"/>`;
