@@ -344,6 +344,12 @@ TEST(DressupFault, NoSuccessMessageWhenTheFileIsNotWrittenOrTheHostCannotBeTold)
         EXPECT_TRUE(hostCalls(d).empty());
         runningDressup().callSaveToAlbum();  // nothing saved, nothing to put in the album
         EXPECT_TRUE(hostCalls(d).empty());
+        // A save still pending when the child leaves finds the scene gone and does nothing.
+        runningDressup().capturePhotoToSave();
+        d.back();
+        d.frame();
+        EXPECT_EQ(d.scene(), "StartScreen");
+        EXPECT_TRUE(boxes.shown.empty());
     }
     {
         driver::Driver d({.renders = true});
