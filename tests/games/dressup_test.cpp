@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
 #include <fmt/format.h>
 
 #include "app/globals.h"
@@ -134,6 +136,12 @@ TEST(Dressup, EveryPrincessIsDressedByTouchesAndTheButtonsWalkTheRowAndBack) {
     for (int w = 1; w <= Dressup::kPrincesses; ++w) {
         SCOPED_TRACE(w);
         ASSERT_TRUE(p.first(fmt::format("View25_Char{}.png", w)));
+        const Board start = look(p, w);
+        const bool hasCrowns = std::any_of(start.choices.begin(), start.choices.end(), [](const Shown& c) {
+            return c.image.find("_Crown") != std::string::npos;
+        });
+        EXPECT_EQ(start.wornCrown.has_value(), hasCrowns) << "a crown on her head only when she has crowns";
+        EXPECT_LE(start.sticksShown, 1) << "no wand in her hand before it is chosen";
         dressEveryWay(p, w, w == 1 ? 1 : 0);  // the first princess has had the hand's dress
         p.tap(next);
         p.tap(next);  // a second press before the new scene is refused
