@@ -237,9 +237,13 @@ TEST(DressupRoughPlay, AfterRandomTouchesEveryPrincessCanStillBeDressed) {
 // --- the photo ---------------------------------------------------------------------------------
 
 struct Png {
-    SDL_Surface* s;
-    explicit Png(const std::filesystem::path& file)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
+    SDL_Surface* s = nullptr;
+    explicit Png(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded == nullptr) return;
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     ~Png() { SDL_FreeSurface(s); }
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;
