@@ -16,6 +16,7 @@
 #include "games/pictures/color_box.h"
 #include "games/pictures/coloring_page.h"
 #include "games/pictures/connect_dots.h"
+#include "games/pictures/dressup.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_mirror.h"
 #include "games/pictures/find_same.h"
@@ -93,6 +94,7 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"WhatComesNext", &WhatComesNext::createScene, 0, 0, 1},
     {"MathsSum", &MathsSum::createScene, 0, 0, 1},
     {"ColoringPage", &ColoringPage::createScene, 0, 0, 1},
+    {"Dressup", &Dressup::createScene, 0, 0, 1},
 });
 
 template <class Pred>
