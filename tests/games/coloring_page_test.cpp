@@ -1,7 +1,6 @@
 // The colouring page by touches: the list to both ends and back, a picture chosen from it, colours and
 // the eraser, paint that shows only inside the picture on real pixels, plain and notched, and rough
 // play after which it all still works.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "driver/pixels.h"
 #include "driver/play.h"
 #include "player.h"
 #include "stage/random.h"
@@ -20,36 +20,6 @@ using play::Player;
 using stage::Point;
 
 constexpr const char* kThumb = "ColoringPage_Levels";
-
-struct Png {
-    SDL_Surface* s;
-    explicit Png(const std::filesystem::path& file)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
-    ~Png() { SDL_FreeSurface(s); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-    std::array<int, 4> at(int x, int y) const {
-        if (s == nullptr) throw std::runtime_error("no picture");
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    // The pixel of a picture shown in `box` under a point of the screen.
-    std::array<int, 4> under(const stage::Rect& box, Point p) const {
-        return at(static_cast<int>((p.x - box.x) / box.width * static_cast<float>(s->w)),
-                  static_cast<int>((1 - (p.y - box.y) / box.height) * static_cast<float>(s->h)));
-    }
-    // The screen's pixel under a design point.
-    std::array<int, 4> screen(Point p) const {
-        return at(static_cast<int>(p.x * static_cast<float>(s->w) / 1024),
-                  static_cast<int>((768 - p.y) * static_cast<float>(s->h) / 768));
-    }
-};
-
-int distance(const std::array<int, 4>& a, const std::array<int, 4>& b) {
-    int d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a[c] - b[c]));
-    return d;
-}
 
 // The thumbnails in the list's window, from the top: their picture numbers.
 std::vector<int> inView(const Player& p) {
@@ -135,8 +105,10 @@ struct Spots {
 
 Spots spotsOn(const Player& p, int picture) {
     const auto white = p.first("ColoringPage_WhiteObj" + std::to_string(picture) + ".png");
-    const Png shape(*driver::builtAssets() / ("ColoringPage_WhiteObj" + std::to_string(picture) + ".png"));
-    const Png lines(*driver::builtAssets() / ("ColoringPage_BoderObj" + std::to_string(picture) + ".png"));
+    const driver::Pixels shape(*driver::builtAssets() /
+                               ("ColoringPage_WhiteObj" + std::to_string(picture) + ".png"));
+    const driver::Pixels lines(*driver::builtAssets() /
+                               ("ColoringPage_BoderObj" + std::to_string(picture) + ".png"));
     Spots s{{-1, -1}, {-1, -1}};
     const stage::Rect& box = white->box;
     for (float y = box.y + 60; y < box.y + box.height - 60 && s.inside.x < 0; y += 7) {
@@ -182,20 +154,20 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
         const Spots s = spotsOn(p, c.picture);
         ASSERT_GE(s.inside.x, 0) << c.picture;
         ASSERT_GE(s.outside.x, 0) << c.picture;
-        const Png before(shot("glimmerhaven-coloring-before.png"));
+        const driver::Pixels before(shot("glimmerhaven-coloring-before.png"));
         p.tap(buttons[static_cast<std::size_t>(c.button - 1)].center());
         // A move of under a point of the canvas paints nothing (a screen point is more than one on a
         // notched screen, where the layer is scaled); the stroke then runs through both spots.
         p.d.down(s.inside);
         p.d.move(s.inside + Point{0.5f, 0});
-        const Png still(shot("glimmerhaven-coloring-still.png"));
-        EXPECT_LE(distance(still.screen(s.inside), before.screen(s.inside)), 2) << c.picture;
+        const driver::Pixels still(shot("glimmerhaven-coloring-still.png"));
+        EXPECT_LE(driver::colourDistance(still.screen(s.inside), before.screen(s.inside)), 2) << c.picture;
         p.d.up();
         p.drag(s.inside, s.outside);
         p.drag(s.outside, s.inside);
-        const Png painted(shot("glimmerhaven-coloring-painted.png"));
-        EXPECT_LE(distance(painted.screen(s.inside), c.colour), 6) << "picture " << c.picture;
-        EXPECT_LE(distance(painted.screen(s.outside), before.screen(s.outside)), 2)
+        const driver::Pixels painted(shot("glimmerhaven-coloring-painted.png"));
+        EXPECT_LE(driver::colourDistance(painted.screen(s.inside), c.colour), 6) << "picture " << c.picture;
+        EXPECT_LE(driver::colourDistance(painted.screen(s.outside), before.screen(s.outside)), 2)
             << "paint outside, " << c.picture;
 
         // Its own thumbnail only pulses; the eraser, then, brings the picture's white back.
@@ -203,13 +175,14 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
         p.tap(p.first("ColoringPage_Btn2.png")->center());
         p.drag(s.inside, s.outside);
         p.drag(s.outside, s.inside);
-        const Png erased(shot("glimmerhaven-coloring-erased.png"));
-        EXPECT_LE(distance(erased.screen(s.inside), before.screen(s.inside)), 2) << "picture " << c.picture;
+        const driver::Pixels erased(shot("glimmerhaven-coloring-erased.png"));
+        EXPECT_LE(driver::colourDistance(erased.screen(s.inside), before.screen(s.inside)), 2)
+            << "picture " << c.picture;
         // A colour after the eraser paints again; another picture starts clean.
         p.tap(buttons[static_cast<std::size_t>(c.button - 1)].center());
         p.drag(s.inside, s.outside);
-        const Png again(shot("glimmerhaven-coloring-again.png"));
-        EXPECT_LE(distance(again.screen(s.inside), c.colour), 6);
+        const driver::Pixels again(shot("glimmerhaven-coloring-again.png"));
+        EXPECT_LE(driver::colourDistance(again.screen(s.inside), c.colour), 6);
     }
     EXPECT_EQ(p.effects("tap.mp3"), 12);
     EXPECT_EQ(p.missing(), "");

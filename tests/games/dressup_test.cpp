@@ -1,7 +1,6 @@
 // The dress-up scene by touches: every dress, crown and wand of the eight princesses can be put on,
 // every second choice is praised, the buttons walk the row of princesses and refuse a second press,
 // and the photo holds the dressed princess without the buttons, the hand or the overlay.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/globals.h"
+#include "driver/pixels.h"
 #include "games/pictures/dressup.h"
 #include "player.h"
 #include "stage/application.h"
@@ -66,7 +66,8 @@ std::optional<Point> ownPoint(const Board& b, const Shown& choice) {
     for (float fy = 0.5f; fy > 0.02f; fy -= 0.06f) {
         for (float fx : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f}) {
             for (float sy : {1.0f, -1.0f}) {
-                const Point q{choice.box.x + choice.box.width * fx, choice.box.y + choice.box.height * (0.5f + sy * (0.5f - fy))};
+                const Point q{choice.box.x + choice.box.width * fx,
+                              choice.box.y + choice.box.height * (0.5f + sy * (0.5f - fy))};
                 bool free = true;
                 for (const Shown& other : b.choices)
                     if (other.node != choice.node && inside(other.box, q)) free = false;
@@ -106,7 +107,8 @@ void dressEveryWay(Player& p, int w, int chosen) {
             EXPECT_EQ(after.sticksShown, 2) << "the wand shows in her hand";
             continue;
         }
-        const auto& worn = choice.image.find("_Dress") != std::string::npos ? after.wornDress : after.wornCrown;
+        const auto& worn =
+            choice.image.find("_Dress") != std::string::npos ? after.wornDress : after.wornCrown;
         ASSERT_TRUE(worn) << choice.image;
         EXPECT_EQ(worn->image, choice.image);
         const bool praised = praises(p) > heardPraise;
@@ -132,7 +134,8 @@ TEST(Dressup, EveryPrincessIsDressedByTouchesAndTheButtonsWalkTheRowAndBack) {
     EXPECT_FALSE(p.handShows());
 
     // next is drawn first, the mirrored previous button after it
-    const Point next = p.onScreen("LSNextBtn.png").front().center(), prev = p.onScreen("LSNextBtn.png").back().center();
+    const Point next = p.onScreen("LSNextBtn.png").front().center(),
+                prev = p.onScreen("LSNextBtn.png").back().center();
     for (int w = 1; w <= Dressup::kPrincesses; ++w) {
         SCOPED_TRACE(w);
         ASSERT_TRUE(p.first(fmt::format("View25_Char{}.png", w)));
@@ -182,10 +185,12 @@ TEST(DressupFault, ACrownOrTheWandInsideADresssBoxCanBeChosen) {
                 // a point of the thing's box that a dress's box holds too, and no other crown
                 for (float fy = 0.05f; fy < 1 && !shared; fy += 0.05f)
                     for (float fx = 0.05f; fx < 1 && !shared; fx += 0.05f) {
-                        const Point q{thing.box.x + thing.box.width * fx, thing.box.y + thing.box.height * fy};
+                        const Point q{thing.box.x + thing.box.width * fx,
+                                      thing.box.y + thing.box.height * fy};
                         bool otherSmall = false;
                         for (const Shown& o : b.choices)
-                            if (o.node != thing.node && o.image.find("_Dress") == std::string::npos && inside(o.box, q))
+                            if (o.node != thing.node && o.image.find("_Dress") == std::string::npos &&
+                                inside(o.box, q))
                                 otherSmall = true;
                         if (inside(dress.box, q) && !otherSmall) shared = q;
                     }
@@ -216,9 +221,14 @@ TEST(DressupRoughPlay, AfterRandomTouchesEveryPrincessCanStillBeDressed) {
         for (int i = 0; i < 120; ++i) {
             const Point a{static_cast<float>(rnd(1024)), static_cast<float>(rnd(768))};
             switch (rnd(6)) {
-                case 0: p.drag(a, {static_cast<float>(rnd(1024)), static_cast<float>(rnd(768))}); break;
-                case 1: p.wait(0.05f * static_cast<float>(rnd(40))); break;
-                default: p.tap(a);
+                case 0:
+                    p.drag(a, {static_cast<float>(rnd(1024)), static_cast<float>(rnd(768))});
+                    break;
+                case 1:
+                    p.wait(0.05f * static_cast<float>(rnd(40)));
+                    break;
+                default:
+                    p.tap(a);
             }
             if (p.d.scene() != "Dressup") {  // the back button: come back as the game is opened
                 p.wait(1);
@@ -236,24 +246,6 @@ TEST(DressupRoughPlay, AfterRandomTouchesEveryPrincessCanStillBeDressed) {
 
 // --- the photo ---------------------------------------------------------------------------------
 
-struct Png {
-    SDL_Surface* s = nullptr;
-    explicit Png(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return;
-        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Png() { SDL_FreeSurface(s); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-    std::array<int, 4> at(Point design) const {
-        const int x = static_cast<int>(design.x), y = static_cast<int>(768 - design.y);
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
 Dressup& runningDressup() {
     for (const auto& child : stage::director().runningScene()->children())
         if (auto* game = dynamic_cast<Dressup*>(child.get())) return *game;
@@ -263,7 +255,9 @@ Dressup& runningDressup() {
 struct MessageBoxes {
     std::vector<std::pair<std::string, std::string>> shown;
     MessageBoxes() {
-        stage::platform().messageBox = [this](const std::string& m, const std::string& t) { shown.emplace_back(m, t); };
+        stage::platform().messageBox = [this](const std::string& m, const std::string& t) {
+            shown.emplace_back(m, t);
+        };
     }
 };
 
@@ -290,13 +284,13 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
     const auto screen = std::filesystem::temp_directory_path() / "glimmerhaven-dressup-screen.png";
     ASSERT_TRUE(d.shot(screen)) << d.error();
     ASSERT_TRUE(std::filesystem::exists(file));
-    const Png photo(file), shown(screen);
-    ASSERT_NE(photo.s, nullptr);
-    ASSERT_EQ(photo.s->w, 1024);
+    const driver::Pixels photo(file), shown(screen);
+    ASSERT_EQ(photo.width(), 1024);
 
     std::vector<Rect> hidden;
     for (const auto& n : d.nodes())
-        if (n.visible && (n.image == "LSNextBtn.png" || n.image == "Setting_Back.png" || n.image == "HandHint.png"))
+        if (n.visible &&
+            (n.image == "LSNextBtn.png" || n.image == "Setting_Back.png" || n.image == "HandHint.png"))
             hidden.push_back(n.box);
     ASSERT_EQ(hidden.size(), 3u + (hand && hand->box.x < 1024 ? 1 : 0));
     std::vector<int> differing(hidden.size(), 0);
@@ -304,7 +298,7 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
     for (int y = 1; y < 767; y += 3)
         for (int x = 1; x < 1023; x += 3) {
             const Point q{static_cast<float>(x), static_cast<float>(y)};
-            const auto a = photo.at(q), b = shown.at(q);
+            const auto a = photo.screen(q), b = shown.screen(q);
             int diff = 0;
             for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(a[c] - b[c]));
             bool inHidden = false;
@@ -315,11 +309,13 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
                 }
             if (!inHidden && diff > 8) ++strayDifferences;
         }
-    for (std::size_t i = 0; i < hidden.size(); ++i) EXPECT_GT(differing[i], 40) << "thing " << i << " is in the photo";
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        EXPECT_GT(differing[i], 40) << "thing " << i << " is in the photo";
     EXPECT_EQ(strayDifferences, 0) << "the photo differs from the screen outside the hidden things";
     const auto princess = d.find("View25_Char1.png");
-    EXPECT_EQ(photo.at(princess->center())[3], 255);
-    EXPECT_EQ(photo.at(princess->center()), shown.at(princess->center())) << "she wears her dress in the photo";
+    EXPECT_EQ(photo.screen(princess->center())[3], 255);
+    EXPECT_EQ(photo.screen(princess->center()), shown.screen(princess->center()))
+        << "she wears her dress in the photo";
 
     // Written and told: the host hears of it with its bool, and then the child is told.
     const auto calls = hostCalls(d);
@@ -327,7 +323,8 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
     EXPECT_EQ(calls[0].name, "SaveImageAndroidJNI");
     EXPECT_EQ(calls[0].argument, "true");
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (std::pair<std::string, std::string>{"Photo Save", "Image Save Successfully!!"}));
+    EXPECT_EQ(boxes.shown[0],
+              (std::pair<std::string, std::string>{"Photo Save", "Image Save Successfully!!"}));
     runningDressup().callSaveToAlbum();
     const auto album = hostCalls(d);
     ASSERT_EQ(album.size(), 1u);
@@ -339,7 +336,9 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
 class RefusingHost final : public stage::HostBridge {
 public:
     bool callStatic(std::string_view, std::string_view, std::string_view) override { return false; }
-    bool callStatic(std::string_view, std::string_view, std::string_view, std::string_view) override { return false; }
+    bool callStatic(std::string_view, std::string_view, std::string_view, std::string_view) override {
+        return false;
+    }
     bool callStaticBool(std::string_view, std::string_view, std::string_view, bool) override { return false; }
 };
 
@@ -371,7 +370,8 @@ TEST(DressupFault, NoSuccessMessageWhenTheFileIsNotWrittenOrTheHostCannotBeTold)
         d.wait(0.5f);
         runningDressup().capturePhotoToSave();
         d.frame();
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(stage::platform().writableFolder) / "Image.png"));
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(stage::platform().writableFolder) / "Image.png"));
         EXPECT_TRUE(boxes.shown.empty());
     }
 }

@@ -1,7 +1,6 @@
 // The colouring mask through the real renderer: the snapshot shows its object outside the mask's shape
 // and nothing inside it, a soft edge only darkens, a second pass changes nothing, and a mask set up
 // without its object or its mask says so and draws nothing.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/pixels.h"
 #include "games/pictures/object_mask.h"
 #include "stage/services.h"
 #include "stage/sprite.h"
@@ -16,27 +16,6 @@
 namespace {
 
 using stage::Point;
-
-struct Pixels {
-    SDL_Surface* s;
-    explicit Pixels(const std::filesystem::path& png)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
-    ~Pixels() { SDL_FreeSurface(s); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-    // Red, green, blue at a design point of a 1024 x 768 picture.
-    std::array<int, 3> at(Point p) const {
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels) +
-                         static_cast<int>(767 - p.y) * s->pitch + static_cast<int>(p.x) * 4;
-        return {px[0], px[1], px[2]};
-    }
-};
-
-int distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
-    int d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a[c] - b[c]));
-    return d;
-}
 
 struct Lines final : stage::Log {
     std::vector<std::string>* heard;
@@ -71,33 +50,35 @@ struct MaskStage {
 
 TEST(ObjectMaskPixels, TheObjectShowsOutsideTheMaskAndNothingInsideItAndASecondPassChangesNothing) {
     MaskStage s(true, true);
-    const Pixels empty(s.shot("glimmerhaven-mask-empty.png"));
+    const driver::Pixels empty(s.shot("glimmerhaven-mask-empty.png"));
     s.mask->mask();
-    const Pixels once(s.shot("glimmerhaven-mask-once.png"));
+    const driver::Pixels once(s.shot("glimmerhaven-mask-once.png"));
     s.mask->maskWithoutClear();
-    const Pixels twice(s.shot("glimmerhaven-mask-twice.png"));
-    const Pixels object(*driver::builtAssets() / "ColoringPage_Bg.png");
+    const driver::Pixels twice(s.shot("glimmerhaven-mask-twice.png"));
+    const driver::Pixels object(*driver::builtAssets() / "ColoringPage_Bg.png");
 
     const Point inside{300, 300}, outside{600, 500}, farOut{900, 100};
-    EXPECT_EQ(distance(once.at(inside), empty.at(inside)), 0) << "the hole shows what lies below";
-    EXPECT_LE(distance(once.at(outside), object.at(outside)), 3);
-    EXPECT_LE(distance(once.at(farOut), object.at(farOut)), 3);
-    EXPECT_GT(distance(once.at(outside), empty.at(outside)), 40) << "nothing of the object was drawn";
+    EXPECT_EQ(driver::colourDistance(once.screen(inside), empty.screen(inside)), 0)
+        << "the hole shows what lies below";
+    EXPECT_LE(driver::colourDistance(once.screen(outside), object.screen(outside)), 3);
+    EXPECT_LE(driver::colourDistance(once.screen(farOut), object.screen(farOut)), 3);
+    EXPECT_GT(driver::colourDistance(once.screen(outside), empty.screen(outside)), 40)
+        << "nothing of the object was drawn";
     // Across the disc's soft edge every channel lies between what is below and the object's own.
     for (float x = 320; x <= 350; x += 1) {
         const Point p{x, 300};
         for (int c = 0; c < 3; ++c)
-            EXPECT_LE(once.at(p)[c], std::max(object.at(p)[c], empty.at(p)[c]) + 2) << x;
+            EXPECT_LE(once.screen(p)[c], std::max(object.screen(p)[c], empty.screen(p)[c]) + 2) << x;
     }
     for (const Point p : {inside, outside, farOut, Point{336, 300}, Point{334, 310}})
-        EXPECT_LE(distance(twice.at(p), once.at(p)), 1) << p.x << "," << p.y;
+        EXPECT_LE(driver::colourDistance(twice.screen(p), once.screen(p)), 1) << p.x << "," << p.y;
 
     // The mask as its own object only cuts again; a cleared pass then starts from a clear snapshot.
     s.mask->setObject(s.shape.get());
     s.mask->maskWithoutClear();
-    const Pixels recut(s.shot("glimmerhaven-mask-recut.png"));
-    EXPECT_LE(distance(recut.at(outside), once.at(outside)), 1);
-    EXPECT_EQ(distance(recut.at(inside), empty.at(inside)), 0);
+    const driver::Pixels recut(s.shot("glimmerhaven-mask-recut.png"));
+    EXPECT_LE(driver::colourDistance(recut.screen(outside), once.screen(outside)), 1);
+    EXPECT_EQ(driver::colourDistance(recut.screen(inside), empty.screen(inside)), 0);
 }
 
 TEST(ObjectMaskPixels, AMaskWithoutItsObjectOrItsMaskSaysSoAndDrawsNothing) {
@@ -114,7 +95,7 @@ TEST(ObjectMaskPixels, AMaskWithoutItsObjectOrItsMaskSaysSoAndDrawsNothing) {
                                                                  c.mask ? s.shape.get() : nullptr);
         EXPECT_NE(std::find(heard.begin(), heard.end(), c.line), heard.end()) << c.line;
         games::ObjectMask& shown = stage::director().runningScene()->add(std::move(incomplete));
-        const Pixels before(s.shot("glimmerhaven-mask-missing-before.png"));
+        const driver::Pixels before(s.shot("glimmerhaven-mask-missing-before.png"));
         shown.mask();
         shown.maskWithClear(1, 0, 0, 1);
         shown.reDrawMask();
@@ -122,9 +103,9 @@ TEST(ObjectMaskPixels, AMaskWithoutItsObjectOrItsMaskSaysSoAndDrawsNothing) {
         shown.setObject(s.object.get());
         shown.setMask(s.shape.get());
         shown.mask();
-        const Pixels after(s.shot("glimmerhaven-mask-missing-after.png"));
+        const driver::Pixels after(s.shot("glimmerhaven-mask-missing-after.png"));
         for (const Point p : {Point{300, 300}, Point{600, 500}, Point{900, 100}})
-            EXPECT_EQ(distance(after.at(p), before.at(p)), 0) << c.line;
+            EXPECT_EQ(driver::colourDistance(after.screen(p), before.screen(p)), 0) << c.line;
     }
 }
 
