@@ -17,6 +17,16 @@ constexpr Point kNeedlePoint{-70, -50};  // the sofa and chair needles' point, f
 // --- the pillow
 constexpr NeedleStep kPillowPath[] = {{{603, 490}}, {{606, 259}, 2}};
 constexpr SeamLook kPillowSeams[] = {{kPillowPath, {}}};
+constexpr PillowLook kPillowParts{
+    .pillow = "DR_Popup2_Pillow.png",
+    .pillowAt = {543, 313},
+    .tear = "DR_Popup2_Tear.png",
+    .tearAt = {537, 324},
+    .stitch = "DR_Popup2_Stitch.png",
+    .stitchAt = {533, 322},
+    .needle = "DR_Popup2_Needle.png",
+    .needleAt = {272, 183},
+};
 const SewingLook kPillow{
     .rightThread = 3,
     .afterThread = dragHint({249, 142}, {562, 412}),
@@ -157,29 +167,9 @@ void DrawingRoom::stitchSounds() { scheduleRepeat(&DrawingRoom::playStitchSnd, 0
 // --- popup 2: the torn pillow
 void DrawingRoom::buildPillowTask(Task& t) {
     Layer& popup = *t.popup;
-    const auto threads = addThreads(*this, popup, "DR_Popup2_Thread{}.png", true);
-    Sprite& pillow = put(popup, "DR_Popup2_Pillow.png", {543, 313});
-    pillow.setVisible(false);
-    ProgressBar& tear =
-        putBar(popup, "DR_Popup2_Tear.png", {537, 324}, bar::upFromBottom, bar::vertical, 100);
-    tear.setVisible(false);
-    ProgressBar& stitch =
-        putBar(popup, "DR_Popup2_Stitch.png", {533, 322}, bar::downFromTop, bar::vertical, 0);
-    Sprite& needle = put(popup, "DR_Popup2_Needle.png", {272, 183});
-    needle.setVisible(false);
-    pillowSewing = std::make_unique<Sewing>(
-        *this, t, kPillow,
-        SewingParts{.threads = threads,
-                    .needle = &needle,
-                    .tears = {&tear},
-                    .stitches = {&stitch},
-                    .threadChosen =
-                        [&pillow, &tear, &needle] {
-                            for (Sprite* s : {&pillow, static_cast<Sprite*>(&tear), &needle})
-                                s->setVisible(true);
-                        },
-                    .stitchSounds = [this] { stitchSounds(); },
-                    .repair = [this] { tornPillow->setVisible(false); }});
+    pillowSewing = sewPillow(
+        *this, t, kPillow, kPillowParts, addThreads(*this, popup, "DR_Popup2_Thread{}.png", true),
+        [this] { stitchSounds(); }, [this] { tornPillow->setVisible(false); });
 }
 
 // --- popup 3: the big sofa

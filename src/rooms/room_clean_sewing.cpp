@@ -14,6 +14,17 @@ constexpr std::array<Point, 3> kThreadsAt = {{{524, 277}, {630, 415}, {413, 385}
 
 constexpr NeedleStep kPillowPath[] = {{{583, 509}}, {{586, 274}, 2}};
 constexpr SeamLook kPillowSeams[] = {{kPillowPath, {}}};
+constexpr PillowLook kPillowParts{
+    .pillow = "RC_Pop8_Pillow.png",
+    .pillowAt = {512, 343},
+    .tear = "RC_Pop8_PillowTear.png",
+    .tearAt = {508, 351},
+    .stitch = "RC_Pop8Stitch.png",
+    .stitchAt = {513, 348},
+    .needle = "RC_Pop8Needle.png",
+    .needleAt = kNeedleHome,
+    .barZ = 2,
+};
 const SewingLook kPillow{
     .rightThread = 3,
     .afterThread = dragHint({733, 183}, {549, 432}),
@@ -53,34 +64,13 @@ void RoomClean::playStitchSnd() { audio().playEffect("stitch.mp3"); }
 
 void RoomClean::buildPillowTask(Task& t) {
     Layer& popup = *t.popup;
-    const auto threads = addThreads(*this, popup);
-    Sprite& cushion = put(popup, "RC_Pop8_Pillow.png", {512, 343});
-    cushion.setVisible(false);
-    ProgressBar& tear =
-        putBar(popup, "RC_Pop8_PillowTear.png", {508, 351}, bar::upFromBottom, bar::vertical, 100, 2);
-    tear.setVisible(false);
-    ProgressBar& stitch =
-        putBar(popup, "RC_Pop8Stitch.png", {513, 348}, bar::downFromTop, bar::vertical, 0, 2);
-    Sprite& needle = put(popup, "RC_Pop8Needle.png", kNeedleHome);
-    needle.setVisible(false);
-    pillowSewing = std::make_unique<Sewing>(
-        *this, t, kPillow,
-        SewingParts{.threads = threads,
-                    .needle = &needle,
-                    .tears = {&tear},
-                    .stitches = {&stitch},
-                    .threadChosen =
-                        [&cushion, &tear, &needle] {
-                            for (Sprite* s : {&cushion, static_cast<Sprite*>(&tear), &needle})
-                                s->setVisible(true);
-                        },
-                    .stitchSounds = [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 4); },
-                    .repair =
-                        [this] {
-                            for (int i : {1, 2})
-                                tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
-                            pillow[2]->setVisible(true);
-                        }});
+    pillowSewing = sewPillow(
+        *this, t, kPillow, kPillowParts, addThreads(*this, popup),
+        [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 4); },
+        [this] {
+            for (int i : {1, 2}) tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
+            pillow[2]->setVisible(true);
+        });
 }
 
 void RoomClean::buildSheetTask(Task& t) {
