@@ -3,8 +3,9 @@
 #
 # The layers, from the bottom: stage/; host/; kit/; menus/ rooms/ games/ dialogs/; app/; shell/.
 # An include may point down or stay in its own folder, with three limits:
-#  - app/ hands the layers under it two headers and no more: the flow globals (app/globals.h) and the
-#    navigation header (app/navigation.h), and those two include nothing above stage/.
+#  - app/ hands the layers under it two headers and no more: the flow globals (app/globals.h), and the
+#    navigation header (app/navigation.h) for the kit and the menus alone; those two include nothing
+#    above stage/.
 #  - menus/, rooms/, games/ and dialogs/ never include one another.
 #  - a scene's header (one that app/scene_table.cpp includes to build it) is included only by app/ and
 #    by that scene's own files: in its folder, its name or its name followed by "_" and more, where no
@@ -57,7 +58,11 @@ for f in "${files[@]}"; do
         if is_in "$rel" "${published[@]}" && [ "$to" != stage ]; then
             fault "$f" "$inc" "a header that app/ hands down includes only stage/"
         elif [ "$to" = app ] && [ "$from" != app ] && [ "$from" != shell ]; then
-            is_in "$inc" "${published[@]}" || fault "$f" "$inc" "app/ hands down only ${published[*]}"
+            if ! is_in "$inc" "${published[@]}"; then
+                fault "$f" "$inc" "app/ hands down only ${published[*]}"
+            elif [ "$inc" = app/navigation.h ] && [ "$from" != kit ] && [ "$from" != menus ]; then
+                fault "$f" "$inc" "only the kit and the menus reach other scenes"
+            fi
         elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
             fault "$f" "$inc" "it points up, from $from/ to $to/"
         elif [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ]; then
