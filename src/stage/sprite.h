@@ -18,8 +18,6 @@ public:
     const std::string& image() const { return image_; }
     void setFlipX(bool f) { flipX_ = f; }
     void setFlipY(bool f) { flipY_ = f; }
-    bool flipX() const { return flipX_; }
-    bool flipY() const { return flipY_; }
     void setBlend(BlendFunc b) { blend_ = b; }
     BlendFunc blendFunc() const { return blend_; }
 

@@ -63,7 +63,6 @@ protected:
     void bigBurst(stage::Point at, float delay) { particles->showParticle(at, true, delay); }
     // The level-complete panel, once; afterwards the board takes no more touches.
     void endGame();
-    bool gameEnded() const { return ended; }
 
     // The skip button of the games that let the child pass an exercise.
     stage::Sprite& addSkipButton();
