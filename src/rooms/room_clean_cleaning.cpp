@@ -234,9 +234,7 @@ void RoomClean::tidyTap(Point p) {
         audio().playEffect("tapButton.mp3");
         if (++tidyCount == kTidyTaps) {
             tidyCount = kTidyTaps + 1;  // the end starts once
-            overlay->Setting_btn_effect_Open();
-            overlay->level_btn_effect();
-            particles->showParticle(background->position(), true, 0.2f);
+            showRoomClean(0.2f);
         }
         return;
     }

@@ -152,6 +152,10 @@ protected:
     // picked.
     virtual void sendBack(stage::Sprite& piece);
 
+    // The room is clean: the overlay's settings and level buttons make their show, and a big burst
+    // of stars comes on the background after `burstDelay`.
+    void showRoomClean(float burstDelay);
+
     // --- tool sounds: one at a time
     void playGuardedSound(const char* file, float seconds);
     void playLoopedSound(const char* file, float seconds);
