@@ -57,7 +57,8 @@ public:
                         bool argument) override {
         const std::string text = argument ? "true" : "false";
         stage::director().record("host", std::string(method), text);
-        stage::log().debug("host", std::string(cls) + "." + std::string(method) + std::string(sig) + " " + text);
+        stage::log().debug("host",
+                           std::string(cls) + "." + std::string(method) + std::string(sig) + " " + text);
         return true;
     }
 };

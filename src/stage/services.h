@@ -57,8 +57,8 @@ public:
     virtual bool callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                             std::string_view utf8Argument) = 0;
     // Named apart: a string literal would otherwise pick the bool overload.
-    virtual bool callStaticBool(std::string_view classPath, std::string_view method, std::string_view signature,
-                                bool argument) = 0;
+    virtual bool callStaticBool(std::string_view classPath, std::string_view method,
+                                std::string_view signature, bool argument) = 0;
 };
 
 class Log {

@@ -86,7 +86,8 @@ bool callHost(JavaVM* vm, std::string_view classPath, std::string_view method, s
     if (clearedException(env) || id == nullptr) return false;
 
     if (argument.flag != nullptr) {
-        env->CallStaticVoidMethod(hostClass.get(), id, static_cast<jboolean>(*argument.flag ? JNI_TRUE : JNI_FALSE));
+        env->CallStaticVoidMethod(hostClass.get(), id,
+                                  static_cast<jboolean>(*argument.flag ? JNI_TRUE : JNI_FALSE));
     } else if (argument.text != nullptr) {
         const std::u16string& chars = *argument.text;
         if (chars.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) return false;
