@@ -26,7 +26,7 @@ using Opacity = unsigned char;
 class TimerKey {
 public:
     template <class T>
-    TimerKey(void (T::*member)()) {  // NOLINT(google-explicit-constructor)
+    TimerKey(void (T::*member)()) {
         static_assert(sizeof(member) <= sizeof(bytes_));
         std::memcpy(bytes_.data(), &member, sizeof(member));
     }
