@@ -25,12 +25,44 @@ struct Princess {
 };
 
 constexpr std::array<Princess, Dressup::kPrincesses> kPrincess = {{
-    {{230, 307}, 3, {{{525, 333}, {796, 474}, {807, 238}}}, 2, {{{584, 459}, {417, 516}}}, {202, 550}, true, {606, 495}, {399, 350}},
-    {{228, 303}, 4, {{{591, 186}, {799, 499}, {503, 507}, {847, 235}}}, 3, {{{663, 487}, {617, 522}, {393, 150}}}, {225, 543}, false, {}, {}},
+    {{230, 307},
+     3,
+     {{{525, 333}, {796, 474}, {807, 238}}},
+     2,
+     {{{584, 459}, {417, 516}}},
+     {202, 550},
+     true,
+     {606, 495},
+     {399, 350}},
+    {{228, 303},
+     4,
+     {{{591, 186}, {799, 499}, {503, 507}, {847, 235}}},
+     3,
+     {{{663, 487}, {617, 522}, {393, 150}}},
+     {225, 543},
+     false,
+     {},
+     {}},
     {{211, 295}, 4, {{{632, 480}, {632, 313}, {839, 445}, {448, 422}}}, 0, {}, {}, false, {}, {}},
-    {{226, 305}, 3, {{{789, 483}, {796, 230}, {522, 330}}}, 2, {{{537, 459}, {426, 517}}}, {208, 546}, true, {606, 494}, {392, 346}},
+    {{226, 305},
+     3,
+     {{{789, 483}, {796, 230}, {522, 330}}},
+     2,
+     {{{537, 459}, {426, 517}}},
+     {208, 546},
+     true,
+     {606, 494},
+     {392, 346}},
     {{193, 294}, 3, {{{368, 289}, {588, 290}, {830, 447}}}, 1, {{{670, 513}}}, {203, 533}, false, {}, {}},
-    {{210, 300}, 4, {{{468, 267}, {636, 429}, {833, 258}, {885, 504}}}, 3, {{{473, 490}, {439, 351}, {678, 491}}}, {214, 525}, false, {}, {}},
+    {{210, 300},
+     4,
+     {{{468, 267}, {636, 429}, {833, 258}, {885, 504}}},
+     3,
+     {{{473, 490}, {439, 351}, {678, 491}}},
+     {214, 525},
+     false,
+     {},
+     {}},
     {{224, 310}, 3, {{{840, 448}, {640, 318}, {430, 424}}}, 0, {}, {}, false, {}, {}},
     {{248, 298}, 3, {{{856, 415}, {417, 294}, {673, 363}}}, 0, {}, {}, false, {}, {}},
 }};
@@ -62,10 +94,12 @@ bool Dressup::init() {
     const Princess& w = princess();
     characterSprite = &addSprite(fmt::format("View25_Char{}.png", whichDressup), w.at);
     for (int k = 1; k <= w.crowns; ++k)
-        crownChoice[static_cast<std::size_t>(k)] = &addSprite(crownImage(k), w.crown[static_cast<std::size_t>(k - 1)], kSmallChoices);
+        crownChoice[static_cast<std::size_t>(k)] =
+            &addSprite(crownImage(k), w.crown[static_cast<std::size_t>(k - 1)], kSmallChoices);
     if (w.hasStick) stickChoice = &addSprite(stickImage(), w.stick, kSmallChoices);
     for (int j = 1; j <= w.dresses; ++j)
-        dressChoice[static_cast<std::size_t>(j)] = &addSprite(dressImage(j), w.dress[static_cast<std::size_t>(j - 1)]);
+        dressChoice[static_cast<std::size_t>(j)] =
+            &addSprite(dressImage(j), w.dress[static_cast<std::size_t>(j - 1)]);
     wornDress = &addSprite(dressImage(1), w.at);
     if (w.hasStick) {
         wornStick = &addSprite(stickImage(), w.wornStick);
