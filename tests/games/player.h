@@ -18,6 +18,7 @@ using stage::Point;
 class Player {
 public:
     explicit Player(std::uint64_t seed = 1) : d({.seed = seed}) {}
+    explicit Player(const driver::Options& options) : d(options) {}
 
     driver::Driver d;
 
