@@ -9,7 +9,8 @@ import { buildSound } from './build.mjs';
 import { measure, limits, decibels } from './lib/tools.mjs';
 import { loudness, integratedLoudness } from './lib/loudness.mjs';
 import { passLength } from './lib/music.mjs';
-import { voiceLine } from './lib/voice.mjs';
+import { voiceLine, endOfWord } from './lib/voice.mjs';
+import { execFileSync } from 'node:child_process';
 import { effect } from './lib/effects.mjs';
 
 const score = `X:1
@@ -144,4 +145,19 @@ test('the loudness meter reads the reference tones and gates silence out', () =>
   assert.ok(Math.abs(integratedLoudness([padded]) - -23) < 0.3);
   assert.ok(Math.abs(integratedLoudness([tone(0.2, 1000, -20)]) - -23) < 0.2);
   assert.equal(integratedLoudness([new Float64Array(rate)]), -Infinity);
+});
+
+test('a cut word keeps the tail that rings on past its end, and no more', async () => {
+  const dir = await mkdtemp(path.join(tmpdir(), 'sound-cut-'));
+  const wav = name => path.join(dir, name);
+  // A word of 0.3 s, then either silence or a tail 20 dB under it for 0.1 s.
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('word.wav'), 'synth', '0.3', 'sine', '400']);
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('tail.wav'), 'synth', '0.1', 'sine', '400', 'gain', '-20']);
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('quiet.wav'), 'trim', '0', '0.5']);
+  execFileSync('sox', [wav('word.wav'), wav('quiet.wav'), wav('clean.wav')]);
+  execFileSync('sox', [wav('word.wav'), wav('tail.wav'), wav('quiet.wav'), wav('ringing.wav')]);
+  assert.equal(await endOfWord(wav('clean.wav'), 0, 0.3), 0.3);
+  const end = await endOfWord(wav('ringing.wav'), 0, 0.3);
+  assert.ok(end >= 0.4 && end <= 0.42, `ends at ${end}`);
+  await rm(dir, { recursive: true });
 });

@@ -77,16 +77,20 @@ function sox(args, encoding) {
   });
 }
 
-// The integrated loudness of a sound file, read through sox at the meter's rate.
-export async function loudness(file) {
+// A sound file's samples, one array a channel, read through sox at `at` samples a second.
+export async function readChannels(file, at = rate) {
   const count = Number(await sox(['--i', '-c', file], 'utf8'));
-  const raw = await sox(['-V1', file, '-t', 'f32', '-e', 'floating-point', '-r', String(rate), '-'], 'buffer');
+  const raw = await sox(['-V1', file, '-t', 'f32', '-e', 'floating-point', '-r', String(at), '-'], 'buffer');
   const interleaved = new Float32Array(raw.buffer.slice(raw.byteOffset, raw.byteOffset + raw.length));
   const frames = Math.floor(interleaved.length / count);
-  const channels = Array.from({ length: count }, (_, c) => {
+  return Array.from({ length: count }, (_, c) => {
     const samples = new Float64Array(frames);
     for (let i = 0; i < frames; i++) samples[i] = interleaved[i * count + c];
     return samples;
   });
-  return integratedLoudness(channels);
+}
+
+// The integrated loudness of a sound file.
+export async function loudness(file) {
+  return integratedLoudness(await readChannels(file));
 }
