@@ -162,7 +162,8 @@ function wordBox() {
     const [cx, cy] = BOX_AT[L];
     const slots = BOX_SLOTS[L].map((s) => (Array.isArray(s) ? s : [s, 62]));
     const xs = slots.map((s) => s[0]);
-    const left = Math.min(...xs) - 46, right = Math.max(...xs) + 46, w = 2 * Math.max(cx - left, right - cx), h = 112;
+    // The band holds its places with a rim, but stops short of the screen's right edge (seven letters).
+    const left = Math.min(...xs) - 46, right = Math.min(Math.max(...xs) + 46, 1014), w = 2 * Math.max(cx - left, right - cx), h = 112;
     let places = '';
     for (const [x, y] of slots) places += `<rect x="${r(x - cx - 40)}" y="${r(cy - y - 40)}" width="80" height="80" rx="18" fill="#fff" stroke="#f3a6c8" stroke-width="3" stroke-dasharray="8 6"/>`;
     const band = `<g transform="translate(${r((left + right) / 2 - cx)} 0)">${card(right - left + 12, h, 'url(#rose)', '#c2357a', 30)}</g>`;
