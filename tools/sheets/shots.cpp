@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "../../tests/games/player.h"
@@ -88,7 +87,8 @@ TEST(Menus, PackPages) {
 
 struct Room {
     const char* scene;
-    std::function<void(Driver&)> play;  // from the started room to the level-complete panel
+    void (*repair)(Driver&);  // every marked task, from the started room
+    void (*finish)(Driver&);  // the cleaning and tidying after, to the level-complete panel
 };
 
 [[maybe_unused]] void PrintTo(const Room& r, std::ostream* os) { *os << r.scene; }
@@ -122,48 +122,26 @@ TEST_P(Rooms, IntroEveryPopupAndTheEnd) {
     Driver d(options());
     Camera shot(d, std::string(room.scene) + "-play");
     startRoom(d, room.scene);
-    room.play(d);
+    room.repair(d);
+    room.finish(d);
     d.wait(1.5f);
     shot("end");
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Rooms,
-                         ::testing::Values(Room{"RoomClean",
-                                                [](Driver& d) {
-                                                    rooms_test::repairEverything(d, 9);
-                                                    rooms_test::finishBedroom(d);
-                                                }},
-                                           Room{"Kitchen",
-                                                [](Driver& d) {
-                                                    rooms_test::repairKitchen(d);
-                                                    rooms_test::finishKitchen(d);
-                                                }},
-                                           Room{"StoreRoom",
-                                                [](Driver& d) {
-                                                    rooms_test::repairStoreRoom(d);
-                                                    rooms_test::finishStoreRoom(d);
-                                                }},
-                                           Room{"PalaceHall",
-                                                [](Driver& d) {
-                                                    rooms_test::repairPalaceHall(d);
-                                                    rooms_test::finishPalaceHall(d);
-                                                }},
-                                           Room{"DrawingRoom",
-                                                [](Driver& d) {
-                                                    rooms_test::repairLivingRoom(d);
-                                                    rooms_test::finishLivingRoom(d);
-                                                }},
-                                           Room{"Bathroom",
-                                                [](Driver& d) {
-                                                    rooms_test::repairBathroom(d);
-                                                    rooms_test::finishBathroom(d);
-                                                }},
-                                           Room{"PrincessCastle",
-                                                [](Driver& d) {
-                                                    rooms_test::repairCastle(d);
-                                                    rooms_test::finishCastle(d);
-                                                }}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+void repairBedroom(Driver& d) { rooms_test::repairEverything(d, 9); }
+void repairStoreRoom(Driver& d) { rooms_test::repairStoreRoom(d); }
+void repairBathroom(Driver& d) { rooms_test::repairBathroom(d); }
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Rooms,
+    ::testing::Values(Room{"RoomClean", repairBedroom, rooms_test::finishBedroom},
+                      Room{"Kitchen", rooms_test::repairKitchen, rooms_test::finishKitchen},
+                      Room{"StoreRoom", repairStoreRoom, rooms_test::finishStoreRoom},
+                      Room{"PalaceHall", rooms_test::repairPalaceHall, rooms_test::finishPalaceHall},
+                      Room{"DrawingRoom", rooms_test::repairLivingRoom, rooms_test::finishLivingRoom},
+                      Room{"Bathroom", repairBathroom, rooms_test::finishBathroom},
+                      Room{"PrincessCastle", rooms_test::repairCastle, rooms_test::finishCastle}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 class Games : public ::testing::TestWithParam<play::Game> {};
 
