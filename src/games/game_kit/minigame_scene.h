@@ -74,6 +74,8 @@ protected:
     // Background-busy lock: a tap is refused while the background still runs a step.
     bool boardBusy() const { return background->runningActions() > 0; }
     void lockBoard(float seconds);
+    // A list arrow that is usable, under the point and not locked: it pulses and locks the board.
+    bool arrowTapped(stage::Sprite& arrow, stage::Point p, stage::Seconds lock);
 
     // A tapped choice: it pulses, then a wrong one gets the gentle sound and its cross, a right one
     // the bright sound, its tick, a praise and a small burst. True if it was the right one.
