@@ -150,7 +150,10 @@ TEST_P(Games, StartBoardsAndEnd) {
     const play::Game& game = GetParam();
     play::Player p(options());
     Camera shot(p.d, game.name);
-    p.enterFromPackPage(game.pack, game.number);
+    if (game.pack == 0)  // no menu opens it
+        p.open(game.name);
+    else
+        p.enterFromPackPage(game.pack, game.number);
     ASSERT_EQ(p.d.scene(), game.name);
     p.wait(1.0f);
     shot("start");
