@@ -26,6 +26,7 @@ std::vector<int> inView(const Player& p) {
     auto shown = p.onScreen([](const Shown& s) { return s.image.rfind(kThumb, 0) == 0 && s.box.y > 60; });
     std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.box.y > b.box.y; });
     std::vector<int> out;
+    out.reserve(shown.size());
     for (const Shown& s : shown) out.push_back(std::stoi(s.image.substr(std::string(kThumb).size())));
     return out;
 }
@@ -136,7 +137,7 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
     // Plain and notched run side by side: each writes its own shots.
     const std::string size = std::to_string(static_cast<int>(GetParam().width));
     const auto shot = [&p, &size](const char* name) {
-        const auto file = std::filesystem::temp_directory_path() / (size + "-" + name);
+        auto file = std::filesystem::temp_directory_path() / (size + "-" + name);
         p.wait(0.05f);
         EXPECT_TRUE(p.d.shot(file)) << p.d.error();
         return file;

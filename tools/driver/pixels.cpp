@@ -26,7 +26,8 @@ int Pixels::height() const { return surface->h; }
 Rgba Pixels::at(int x, int y) const {
     x = std::clamp(x, 0, surface->w - 1);
     y = std::clamp(y, 0, surface->h - 1);
-    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -18,6 +18,10 @@ namespace games {
 // Where sprites wait until they are needed: far outside the screen.
 inline constexpr stage::Point parkedPosition{-10000, -10000};
 
+// Where the hand's fingertip lies from the centre of what it shows, for the usual pieces; a game
+// whose pieces are smaller or wider keeps its own.
+inline constexpr stage::Point kHandOffset{40, -40};
+
 struct GameLook {
     std::string_view background;  // "Name_Bg.png"; a notched screen shows "Name_Bg_x.png"
     std::string_view title = {};  // none when empty
