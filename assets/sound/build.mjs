@@ -33,7 +33,7 @@ async function readTables(sources, kind, columns) {
 
 // Every output with the recipe that makes it and the hash of that recipe and its code.
 async function plan(sources) {
-  const common = ['lib/tools.mjs'];
+  const common = ['lib/tools.mjs', 'lib/loudness.mjs'];
   const voiceCode = await sourceOf(...common, 'lib/voice.mjs');
   const effectCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/effects.mjs');
   const musicCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/music.mjs');
@@ -97,7 +97,7 @@ export async function buildSound({ out, jobs = 4, log = () => {}, sources = here
   const done = (output, measures) => {
     manifest[output.file] = { hash: output.hash, ...measures };
     log(`sound: ${output.file}  ${measures.duration.toFixed(2)} s, peak ${decibels(measures.peak).toFixed(1)} dB, ` +
-      `RMS ${decibels(measures.rms).toFixed(1)} dB`);
+      `RMS ${decibels(measures.rms).toFixed(1)} dB, ${measures.loudness} LUFS`);
   };
   const byFile = new Map(stale.map(output => [output.file, output]));
   const voices = stale.filter(output => output.kind === 'voice');
@@ -148,7 +148,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     if (options.report) {
       for (const [file, m] of Object.entries(manifest).sort(([a], [b]) => a.localeCompare(b)))
         console.log(`${file}\t${m.duration.toFixed(2)} s\tpeak ${decibels(m.peak).toFixed(1)} dB\t` +
-          `RMS ${decibels(m.rms).toFixed(1)} dB`);
+          `RMS ${decibels(m.rms).toFixed(1)} dB\t${m.loudness ?? '?'} LUFS`);
     }
   } catch (error) {
     console.error(`sound: ${error.message}`);

@@ -6,9 +6,11 @@ import { mkdtemp, writeFile, readFile, stat, readdir, rm } from 'node:fs/promise
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { buildSound } from './build.mjs';
-import { measure, limits } from './lib/tools.mjs';
+import { measure, limits, decibels } from './lib/tools.mjs';
+import { loudness, integratedLoudness } from './lib/loudness.mjs';
 import { passLength } from './lib/music.mjs';
-import { voiceLine } from './lib/voice.mjs';
+import { voiceLine, endOfWord } from './lib/voice.mjs';
+import { execFileSync } from 'node:child_process';
 import { effect } from './lib/effects.mjs';
 
 const score = `X:1
@@ -59,6 +61,15 @@ test('every kind of source becomes a sounding, unclipped MP3, and an unchanged o
   assert.ok(Math.abs(manifest['tune.mp3'].duration - 16) < 0.06, `tune lasts ${manifest['tune.mp3'].duration}`);
   assert.ok(manifest['tune.mp3'].seam < -30);
   assert.ok(manifest['B.mp3'].duration < 1, 'a cut letter keeps only the letter');
+  // Spoken lines share one loudness, and an effect or the music sits its level under them, or as
+  // near as its peak allows under the headroom.
+  const levels = [['hello.mp3', 0], ['B.mp3', 0], ['fits.mp3', 0], ['pop.mp3', -4], ['ding.mp3', -3], ['tune.mp3', 0]];
+  for (const [file, level] of levels) {
+    const heard = await loudness(path.join(out, file));
+    const atHeadroom = decibels((await measure(path.join(out, file))).peak) > limits.headroom - 1;
+    const target = limits.loudness + level;
+    assert.ok(heard < target + 1 && (heard > target - 1 || atHeadroom), `${file}: ${heard.toFixed(1)} LUFS`);
+  }
 
   const before = await stat(path.join(out, 'hello.mp3'));
   const started = performance.now();
@@ -118,4 +129,35 @@ test('rows that cannot be built as written are refused with their place and file
   assert.throws(() => passLength(score.replace('G,,6 | C,6 |\n', 'G,,6 |\n')), /different numbers of bars/);
   assert.throws(() => passLength(score.replace('Q:1/4=180', 'Q:1/4=120')), /multiple of 64 samples/);
   assert.equal(passLength(score), 16);
+});
+
+test('the loudness meter reads the reference tones and gates silence out', () => {
+  const rate = 48000;
+  const tone = (seconds, hz, dbfs) => Float64Array.from({ length: seconds * rate },
+    (_, i) => 10 ** (dbfs / 20) * Math.sin(2 * Math.PI * hz * i / rate));
+  // A 1 kHz sine at -20 dBFS in one channel reads -23 LUFS; in two, 3 LU more.
+  assert.ok(Math.abs(integratedLoudness([tone(5, 1000, -20)]) - -23) < 0.1);
+  assert.ok(Math.abs(integratedLoudness([tone(5, 1000, -20), tone(5, 1000, -20)]) - -20) < 0.1);
+  // Silence around a sound lowers it only by the blocks that straddle its edges, and a short click
+  // is read like a long one.
+  const padded = new Float64Array(15 * rate);
+  padded.set(tone(5, 1000, -20), 5 * rate);
+  assert.ok(Math.abs(integratedLoudness([padded]) - -23) < 0.3);
+  assert.ok(Math.abs(integratedLoudness([tone(0.2, 1000, -20)]) - -23) < 0.2);
+  assert.equal(integratedLoudness([new Float64Array(rate)]), -Infinity);
+});
+
+test('a cut word keeps the tail that rings on past its end, and no more', async () => {
+  const dir = await mkdtemp(path.join(tmpdir(), 'sound-cut-'));
+  const wav = name => path.join(dir, name);
+  // A word of 0.3 s, then either silence or a tail 20 dB under it for 0.1 s.
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('word.wav'), 'synth', '0.3', 'sine', '400']);
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('tail.wav'), 'synth', '0.1', 'sine', '400', 'gain', '-20']);
+  execFileSync('sox', ['-n', '-r', '16000', '-c', '1', wav('quiet.wav'), 'trim', '0', '0.5']);
+  execFileSync('sox', [wav('word.wav'), wav('quiet.wav'), wav('clean.wav')]);
+  execFileSync('sox', [wav('word.wav'), wav('tail.wav'), wav('quiet.wav'), wav('ringing.wav')]);
+  assert.equal(await endOfWord(wav('clean.wav'), 0, 0.3), 0.3);
+  const end = await endOfWord(wav('ringing.wav'), 0, 0.3);
+  assert.ok(end >= 0.4 && end <= 0.42, `ends at ${end}`);
+  await rm(dir, { recursive: true });
 });

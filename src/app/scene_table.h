@@ -10,8 +10,8 @@
 struct SceneEntry {
     std::string_view name;
     std::unique_ptr<stage::Scene> (*make)();
-    int room = 0;  // RoomNumber, for rooms
-    int game = 0;  // MinigameNumber, for games
+    int room = 0;   // RoomNumber, for rooms
+    int game = 0;   // MinigameNumber, for games
     int level = 0;  // whichLevel set on opening by name, for the games that no menu opens
 };
 

@@ -148,9 +148,7 @@ void Bathroom::vacuum(Point p) {
 
 void Bathroom::levelEndSequence() {
     resetSnd();
-    overlay->Setting_btn_effect_Open();
-    overlay->level_btn_effect();
-    particles->showParticle(background->position(), true, 0.7f);
+    showRoomClean(0.7f);
     isDragging = false;
     cleaningTools[kVacuum]->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
 }

@@ -194,9 +194,7 @@ void DrawingRoom::vacuum(Point p) {
         resetSnd();
         isDragging = false;
         tool.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
-        overlay->Setting_btn_effect_Open();
-        overlay->level_btn_effect();
-        particles->showParticle(background->position(), true, 0.3f);
+        showRoomClean(0.3f);
     }
 }
 

@@ -258,9 +258,7 @@ void Kitchen::vacuum(Point p) {
         resetSnd();
         stopDragging();
         cleanTool[kVacuum]->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
-        overlay->Setting_btn_effect_Open();
-        overlay->level_btn_effect();
-        particles->showParticle(background->position(), true, 0.7f);
+        showRoomClean(0.7f);
     }
 }
 

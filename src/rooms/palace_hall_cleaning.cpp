@@ -103,9 +103,7 @@ void PalaceHall::laterTouchMoved(Point p) {
         if (std::all_of(floorDirt.begin() + 1, floorDirt.end(),
                         [](const Sprite* d) { return d->opacity() == 0; })) {
             resetSnd();
-            overlay->Setting_btn_effect_Open();
-            overlay->level_btn_effect();
-            particles->showParticle(background->position(), true, 0.7f);
+            showRoomClean(0.7f);
             isDragging = false;
             vacuumTool->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
         }

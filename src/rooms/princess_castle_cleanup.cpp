@@ -273,9 +273,7 @@ void PrincessCastle::wipe(Point p) {
 }
 
 void PrincessCastle::levelEndSequence() {
-    overlay->Setting_btn_effect_Open();
-    overlay->level_btn_effect();
-    particles->showParticle(background->position(), true, 0.3f);
+    showRoomClean(0.3f);
     isDragging = false;
     pickedTool = 0;
     wiperTool->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));

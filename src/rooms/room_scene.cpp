@@ -337,6 +337,12 @@ void RoomScene::playLoopedSound(const char* file, float seconds) {
     scheduleOnce(&RoomScene::resetSnd, seconds);
 }
 
+void RoomScene::showRoomClean(float burstDelay) {
+    overlay->Setting_btn_effect_Open();
+    overlay->level_btn_effect();
+    particles->showParticle(background->position(), true, burstDelay);
+}
+
 bool RoomScene::rub(Sprite& dirt, int step, int limit) {
     if (dirt.opacity() == 0) return false;
     if (dirt.opacity() > limit) {

@@ -115,9 +115,7 @@ void StoreRoom::vacuumMove(Point p) {
     floorDirtMarker->setVisible(false);
     probe->setPosition(parkedPosition);
     resetSnd();
-    overlay->Setting_btn_effect_Open();
-    overlay->level_btn_effect();
-    particles->showParticle(background->position(), true, kEndDelay);
+    showRoomClean(kEndDelay);
     isDragging = false;
     pickedTool = 0;
     vacuum->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));

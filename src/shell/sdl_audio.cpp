@@ -24,8 +24,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const stage::AssetSource& assets) {
     }
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);                                 // the music's
-    std::unique_ptr<SdlAudio> audio(new SdlAudio(assets));  // NOLINT(cppcoreguidelines-owning-memory)
+    Mix_ReserveChannels(1);  // the music's
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(assets));
     audio->playing_.assign(kChannels, 0);
     return audio;
 }

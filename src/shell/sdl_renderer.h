@@ -35,7 +35,7 @@ public:
     // Whether the last frame drew every picture it named (false: some were still being decoded).
     bool frameComplete() const { return complete_; }
     // Paints off-screen passes into their targets and writes the files they ask for.
-    void paint(std::vector<stage::TargetPass> passes);
+    void paint(const std::vector<stage::TargetPass>& passes);
     // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
     void evictUnused(bool allButCurrent = false);
     // A new scene is on screen and the old one gone: frees the textures that the last frame did not

@@ -22,8 +22,6 @@ public:
     void setSize(Size size);
     void setOnClick(std::function<void(Button&)> onClick) { onClick_ = std::move(onClick); }
     void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
-    bool isPressed() const { return pressed_; }
     Label& title() { return *title_; }
     const NineSlice& face() const { return *face_; }
 

@@ -12,7 +12,6 @@ public:
     // caps: the stretching middle part, in points of the picture, from its bottom left corner.
     NineSlice(std::string image, Rect caps, Size size);
     void setImage(std::string image);
-    Rect capInsets() const { return caps_; }
 
     void draw(DrawList& list, const Affine& world) const override;
 

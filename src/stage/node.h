@@ -26,7 +26,7 @@ using Opacity = unsigned char;
 class TimerKey {
 public:
     template <class T>
-    TimerKey(void (T::*member)()) {  // NOLINT(google-explicit-constructor)
+    TimerKey(void (T::*member)()) {
         static_assert(sizeof(member) <= sizeof(bytes_));
         std::memcpy(bytes_.data(), &member, sizeof(member));
     }
@@ -57,7 +57,6 @@ public:
     }
     // Detaches this node at once; it is destroyed at the end of the frame. Stops its actions and timers.
     void removeFromParent();
-    void removeAllChildren();
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     int z() const { return z_; }

@@ -33,7 +33,6 @@ public:
     explicit ParticleSystem(ParticleLook look);
     void setDuration(float seconds) { look_.duration = seconds, elapsed_ = 0; }
     bool active() const { return look_.duration < 0 || elapsed_ < look_.duration; }
-    std::size_t liveParticles() const { return particles_.size(); }
     const ParticleLook& look() const { return look_; }
 
     void update(float dt) override;

@@ -8,11 +8,11 @@ struct Seconds {
     float value = 0;
 
     constexpr Seconds() = default;
-    constexpr Seconds(double v) : value(static_cast<float>(v)) {}  // NOLINT(google-explicit-constructor)
+    constexpr Seconds(double v) : value(static_cast<float>(v)) {}
     template <class Rep, class Period>
-    constexpr Seconds(std::chrono::duration<Rep, Period> d)  // NOLINT(google-explicit-constructor)
+    constexpr Seconds(std::chrono::duration<Rep, Period> d)
         : value(std::chrono::duration<float>(d).count()) {}
-    constexpr operator float() const { return value; }  // NOLINT(google-explicit-constructor)
+    constexpr operator float() const { return value; }
 };
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 // level to a common loudness, keep the peak below full scale, encode, and measure the result.
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
+import { loudness } from './loudness.mjs';
 
 // Runs a program and resolves with its standard output; a failure carries its standard error.
 export function run(program, args, { input } = {}) {
@@ -49,6 +50,7 @@ export const limits = {
   peak: 0.97, // decoded MP3 overshoots its source a little; this leaves room below clipping
   rms: 0.01, // about -40 dBFS over the whole file: anything quieter is heard as nothing
   headroom: -1.5, // dBFS that the source peak is held to before encoding
+  loudness: -16, // LUFS of a spoken line, as phones and tablets play speech; others sit below it
 };
 
 // Fails on a source that is silent before any normalising, which would only raise its noise
@@ -57,22 +59,40 @@ export async function mustSound(wav) {
   if ((await measure(wav)).peak < 0.001) throw new Error('the sound is silent');
 }
 
-// Levels `wav` to the common ReplayGain loudness plus `offset` dB (effects sit below the voice),
-// never raising the peak above the headroom, and encodes it to `mp3`. Returns its measures.
+// Levels `wav` to the voice's loudness plus `offset` dB (effects and music sit below the voice),
+// never raising the peak above the headroom, and encodes it to `mp3`. A sound too peaky to reach
+// its loudness under the headroom has its peaks softened first, the speech below them untouched;
+// where that is not enough it stays a little quieter. Returns its measures and its loudness.
 export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work }) {
-  const { stderr } = await run('lame', ['--replaygain-fast', wav, '/dev/null']);
-  const found = stderr.match(/ReplayGain:\s*([-+\d.]+)dB/);
-  if (!found) throw new Error('lame reported no ReplayGain');
-  const source = await measure(wav);
-  if (source.peak < 0.001) throw new Error('the sound is silent');
-  const gain = Math.min(Number(found[1]) - 3 + offset, limits.headroom - decibels(source.peak));
+  let shape = await measure(wav);
+  if (shape.peak < 0.001) throw new Error('the sound is silent');
+  const target = limits.loudness + offset;
+  let shaped = wav;
+  let gain = target - await loudness(wav);
+  // Peaks held at the headroom, then 3:1 above 12 dB under full scale, where only peaks reach;
+  // again, up to four times, for the peakiest.
+  for (let pass = 1; pass <= 4 && decibels(shape.peak) + gain > limits.headroom + 0.5; pass++) {
+    const softened = `${work}.softened${pass}.wav`;
+    await run('sox', ['-R', '-V1', shaped, softened, 'gain', (limits.headroom - decibels(shape.peak)).toFixed(2),
+      'compand', '0.002,0.1', '4:-90,-90,-12,-12,0,-8', '0', '-90', '0.002']);
+    shaped = softened;
+    shape = await measure(shaped);
+    gain = target - await loudness(shaped);
+  }
+  // The encoder pads the start and end a little, which a short sound's reading feels: the encoded
+  // file is measured, and made once more with the difference.
   const levelled = `${work}.levelled.wav`;
-  await run('sox', ['-R', '-V1', wav, levelled, 'gain', gain.toFixed(2)]);
-  await run('lame', ['--quiet', '-b', String(bitrate), levelled, mp3]);
+  const encode = async amount => {
+    await run('sox', ['-R', '-V1', shaped, levelled, 'gain', Math.min(amount, limits.headroom - decibels(shape.peak)).toFixed(2)]);
+    await run('lame', ['--quiet', '-b', String(bitrate), levelled, mp3]);
+    return loudness(mp3);
+  };
+  const heard = await encode(gain);
+  if (Math.abs(heard - target) > 0.3) await encode(gain + target - heard);
   const result = await measure(mp3);
   if (result.peak >= limits.peak) throw new Error(`peak ${result.peak.toFixed(3)} clips`);
   if (result.rms < limits.rms) throw new Error(`RMS ${result.rms.toFixed(4)} is as good as silent`);
-  return result;
+  return { ...result, loudness: Math.round((await loudness(mp3)) * 10) / 10 };
 }
 
 export const readText = file => readFile(file, 'utf8');

@@ -5,6 +5,7 @@
 import path from 'node:path';
 import { writeFile, rename } from 'node:fs/promises';
 import { run, mustSound, levelAndEncode } from './tools.mjs';
+import { readChannels } from './loudness.mjs';
 
 const carrier = word => `This is the letter, ${word}.`;
 
@@ -87,12 +88,30 @@ export async function buildBatch(batch, { out, work, done }) {
   }
 }
 
+// Where a cut word has died away: the synthesiser's word end, or later where the word's last sound
+// rings on past it (a released "k"), so that no word loses its tail. The carrier sentence puts the
+// word last, so only silence follows it.
+export async function endOfWord(wav, from, end) {
+  const frame = 0.01, [samples] = await readChannels(wav, 16000);
+  const level = at => {
+    const first = Math.floor(at * 16000), count = frame * 16000;
+    let sum = 0;
+    for (let i = first; i < Math.min(first + count, samples.length); i++) sum += samples[i] * samples[i];
+    return 10 * Math.log10(sum / count + 1e-18);
+  };
+  let loudest = -Infinity;
+  for (let t = from; t < end; t += frame) loudest = Math.max(loudest, level(t));
+  let at = end;
+  while (at < end + 0.3 && level(at) > loudest - 40) at += frame;
+  return Number(at.toFixed(3));
+}
+
 async function finish(line, index, { from, to }, { out, work, done }) {
   const raw = path.join(work, `${index}.wav`);
   const trimmed = path.join(work, `${index}.trimmed.wav`);
   await mustSound(raw);
   const trim = line.cut
-    ? ['trim', String(Math.max(0, from - 0.02)), `=${to + 0.04}`, 'fade', '0.005', '-0', '0.02']
+    ? ['trim', String(Math.max(0, from - 0.02)), `=${await endOfWord(raw, from, to + 0.04)}`, 'fade', '0.005', '-0', '0.02']
     : ['silence', '1', '0.005', '-55d', 'reverse', 'silence', '1', '0.005', '-55d', 'reverse'];
   await run('sox', ['-R', '-V1', raw, trimmed, 'gain', '-6', 'rate', '44100', ...trim,
     'norm', '-6', 'pad', '0.03', '0.05']);

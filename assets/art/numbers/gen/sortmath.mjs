@@ -107,15 +107,24 @@ const partsOf = (pic) => PICTURES[pic - 1].slots.map((_, i) => partAt(pic, i)).j
 // The pictures around their parts, in design points turned to SVG.
 const P = (x, y) => `${r(x)} ${r(Y(y))}`;
 const SCENES = [
-  // a ladybird seen from above, its spots the parts
-  () => `<ellipse cx="237" cy="${Y(100)}" rx="180" ry="18" fill="url(#floorShadow)"/>
-  <g stroke="#4a2a4f" stroke-width="9">${[[-1, 320], [-1, 240], [-1, 160], [1, 320], [1, 240], [1, 160]].map(([s, y]) => `<path d="M${P(237 + s * 150, y)}L${P(237 + s * 215, y - 30)}"/>`).join('')}</g>
-  <path d="M${P(210, 470)}Q${P(190, 520)} ${P(160, 520)}M${P(264, 470)}Q${P(284, 520)} ${P(314, 520)}" fill="none" stroke="#4a2a4f" stroke-width="6"/>
-  <circle cx="160" cy="${Y(520)}" r="10" fill="#4a2a4f"/><circle cx="314" cy="${Y(520)}" r="10" fill="#4a2a4f"/>
-  <circle cx="237" cy="${Y(420)}" r="64" fill="#5d3a63" stroke="#3a2040" stroke-width="4"/>
-  <circle cx="212" cy="${Y(440)}" r="13" fill="#fff"/><circle cx="262" cy="${Y(440)}" r="13" fill="#fff"/><circle cx="214" cy="${Y(442)}" r="6" fill="#3a2040"/><circle cx="260" cy="${Y(442)}" r="6" fill="#3a2040"/>
-  <ellipse cx="237" cy="${Y(258)}" rx="186" ry="152" fill="#ff6b6f" stroke="#b3213a" stroke-width="6"/>
-  <path d="M${P(120, 360)}Q${P(170, 395)} ${P(240, 398)}" fill="none" stroke="#fff" stroke-width="10" opacity=".5"/>`,
+  // a ladybird seen from above, its spots the parts: a shiny red back split down the middle, dark
+  // spots between the sums, and a smiling head with its feelers up
+  () => `<defs><linearGradient id="ladybirdBack" x2="0" y2="1"><stop stop-color="#ff8f8f"/><stop offset="1" stop-color="#e8414f"/></linearGradient>
+  <linearGradient id="ladybirdHead" x2="0" y2="1"><stop stop-color="#7a5283"/><stop offset="1" stop-color="#4a2a4f"/></linearGradient></defs>
+  <ellipse cx="237" cy="${Y(100)}" rx="190" ry="20" fill="url(#floorShadow)"/>
+  <g stroke="#4a2a4f" stroke-width="10" fill="none">${[[-1, 320], [-1, 240], [-1, 160], [1, 320], [1, 240], [1, 160]].map(([s, y]) => `<path d="M${P(237 + s * 150, y)}Q${P(237 + s * 200, y + 6)} ${P(237 + s * 216, y - 30)}"/>`).join('')}</g>
+  <path d="M${P(214, 470)}Q${P(196, 524)} ${P(160, 522)}M${P(260, 470)}Q${P(278, 524)} ${P(314, 522)}" fill="none" stroke="#4a2a4f" stroke-width="7"/>
+  ${[160, 314].map((x) => `<use href="#heart" transform="translate(${x} ${Y(526)}) scale(.9)" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>`).join('')}
+  <circle cx="237" cy="${Y(420)}" r="66" fill="url(#ladybirdHead)" stroke="#3a2040" stroke-width="4"/>
+  ${[212, 262].map((x) => `<circle cx="${x}" cy="${Y(446)}" r="15" fill="#fff" stroke="#3a2040" stroke-width="3"/><circle cx="${x + 2}" cy="${Y(443)}" r="8" fill="#3a2040"/><circle cx="${x + 5}" cy="${Y(448)}" r="3" fill="#fff"/>`).join('')}
+  <path d="M${P(222, 428)}q15 10 30 0" fill="none" stroke="#ffc2da" stroke-width="5"/>
+  <circle cx="194" cy="${Y(428)}" r="8" fill="#ff9ec4" opacity=".7"/><circle cx="280" cy="${Y(428)}" r="8" fill="#ff9ec4" opacity=".7"/>
+  <ellipse cx="237" cy="${Y(258)}" rx="188" ry="154" fill="url(#ladybirdBack)" stroke="#b3213a" stroke-width="6"/>
+  <path d="M${P(237, 410)}V${Y(106)}" stroke="#b3213a" stroke-width="5"/>
+  <path d="M${P(200, 406)}Q${P(237, 376)} ${P(274, 406)}" fill="#7a5283" stroke="#b3213a" stroke-width="4"/>
+  <g fill="#5d3a63">${[[152, 332, 20], [322, 332, 20], [162, 200, 18], [312, 200, 18]].map(([x, y, r]) => `<circle cx="${x}" cy="${Y(y)}" r="${r}"/><circle cx="${x - r / 3}" cy="${Y(y + r / 3)}" r="${r / 4}" fill="#fff" opacity=".35"/>`).join('')}</g>
+  <path d="M${P(96, 352)}Q${P(150, 398)} ${P(220, 404)}" fill="none" stroke="#fff" stroke-width="12" opacity=".55"/>
+  <path d="M${P(392, 312)}Q${P(400, 290)} ${P(404, 268)}" fill="none" stroke="#fff" stroke-width="7" opacity=".4"/>`,
   // a little house on the grass: two walls and a door under the roof
   () => `<ellipse cx="221" cy="${Y(215)}" rx="214" ry="50" fill="url(#grass)" stroke="#3f9e47" stroke-width="3"/>
   <rect x="260" y="${Y(545)}" width="34" height="70" fill="#f2a0a0" stroke="#c2357a" stroke-width="4"/>

@@ -5,6 +5,7 @@
 // maze's floor, hedges, princess and castle are drawn in route 1's line, under everything else.
 // Each route is a trail under a cover of the floor's colour; rubbing the cover away shows the trail.
 import { picture, at, background, writeSheet, emoji, calmSetting, FLAGS, glow, seeded, r, Y } from './sheet.mjs';
+import { princessPortrait } from '../../words/gen/pictures.mjs';
 
 export const DOTS = [null,
   [[139, 311], [806, 90], [190, 307]], [[168, 430], [836, 253], [224, 495]], [[200, 123], [770, 88], [203, 266]],
@@ -135,7 +136,9 @@ const trail = (pts, colour) => `<path d="${polyline(pts)}" fill="none" stroke="$
   <path d="${polyline(pts)}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="2 14" opacity=".9"/>`;
 const cover = (pts) => `<path d="${polyline(pts)}" fill="none" stroke="${FLOOR}" stroke-width="${COVER}"/>`;
 const startRing = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="22" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
-const princess = ([x, y]) => `${startRing([x, y])}${emoji('princess', x, Y(y) - 6, 50)}`;
+// The princess of every scene, her portrait standing on the start.
+let portraits = 0;
+const princess = ([x, y]) => `${startRing([x, y])}<g transform="translate(${r(x)} ${r(Y(y) - 2)})">${princessPortrait(27, `mazePrincess${++portraits}`)}</g>`;
 const castle = ([x, y]) => emoji('castle', x, Y(y) - 4, 54);
 
 function mazePictures(m) {

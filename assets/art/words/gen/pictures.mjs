@@ -124,6 +124,17 @@ function princess() {
   return `<g transform="scale(.39) translate(0 -462)" stroke-width="3">${princessBody}</g>`;
 }
 
+// Her head and shoulders in a round frame of `radius` about the local origin, for a marker too small
+// for all of her. `id` names the frame's clip, which must be unique in its sheet.
+export function princessPortrait(radius, id) {
+  princess();
+  const k = radius / 114;
+  return `<clipPath id="${id}"><circle r="${radius}"/></clipPath>
+  <circle r="${radius}" fill="url(#sky)"/>
+  <g clip-path="url(#${id})"><g transform="scale(${k}) translate(0 -298)" stroke-width="3">${princessBody}</g></g>
+  <circle r="${radius}" fill="none" stroke="#c2357a" stroke-width="3"/>`;
+}
+
 export const PICTURES = {
   BUTTERFLY: noto('butterfly'), DRESS: noto('dress'), CROWN: noto('crown'), CASTLE: noto('castle'),
   DRAGON: noto('dragon'), PRINCESS: princess, RABBIT: noto('rabbit'), FROG: noto('frog'), STICK: stick,

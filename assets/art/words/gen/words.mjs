@@ -162,7 +162,8 @@ function wordBox() {
     const [cx, cy] = BOX_AT[L];
     const slots = BOX_SLOTS[L].map((s) => (Array.isArray(s) ? s : [s, 62]));
     const xs = slots.map((s) => s[0]);
-    const left = Math.min(...xs) - 46, right = Math.max(...xs) + 46, w = 2 * Math.max(cx - left, right - cx), h = 112;
+    // The band holds its places with a rim, but stops short of the screen's right edge (seven letters).
+    const left = Math.min(...xs) - 46, right = Math.min(Math.max(...xs) + 46, 1014), w = 2 * Math.max(cx - left, right - cx), h = 112;
     let places = '';
     for (const [x, y] of slots) places += `<rect x="${r(x - cx - 40)}" y="${r(cy - y - 40)}" width="80" height="80" rx="18" fill="#fff" stroke="#f3a6c8" stroke-width="3" stroke-dasharray="8 6"/>`;
     const band = `<g transform="translate(${r((left + right) / 2 - cx)} 0)">${card(right - left + 12, h, 'url(#rose)', '#c2357a', 30)}</g>`;
@@ -201,9 +202,10 @@ function wordSearch() {
   const parts = [background('WordSearch_Bg', ` ${body}\n ${room}\n ${tray}`)];
   // a square's letter stands 3 left of and 10 below its centre, and its glyph sits low in its line:
   // the square is drawn about the glyph, inside a box as wide as the squares stand apart
-  const square = (fill, stroke, w) => `<rect x="-24" y="-7" width="44" height="48" rx="11" fill="#3a2a4a" opacity=".14"/><rect x="-24" y="-10" width="44" height="48" rx="11" fill="${fill}" stroke="${stroke}" stroke-width="${w}"/>`;
+  // (tall enough that a capital keeps clear of the rim)
+  const square = (fill, stroke, w) => `<rect x="-24" y="-12" width="44" height="52" rx="11" fill="#3a2a4a" opacity=".14"/><rect x="-24" y="-14" width="44" height="52" rx="11" fill="${fill}" stroke="${stroke}" stroke-width="${w}"/>`;
   parts.push(picture('Square1', [100, 660], [52, 80], at(100, 660, square('#fff', '#e2b98a', 3))));
-  parts.push(picture('Square5', [160, 660], [52, 80], at(160, 660, `${square('#fff7c2', '#3bb53a', 4)}<path d="M-20-8h12" stroke="#fff" stroke-width="4"/>`)));
+  parts.push(picture('Square5', [160, 660], [52, 80], at(160, 660, `${square('#fff7c2', '#3bb53a', 4)}<path d="M-20-12h12" stroke="#fff" stroke-width="4"/>`)));
   // a tile of the tray: its letter stands 2 left of and 7 below its centre, so its body is drawn about it
   parts.push(picture('View23_AnsBox', [230, 660], [56, 80], at(230, 660, `<rect x="-26" y="-12" width="48" height="48" rx="12" fill="#1f5c2c" opacity=".2"/>
   <rect x="-26" y="-15" width="48" height="48" rx="12" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><rect x="-20" y="-9" width="36" height="36" rx="8" fill="#f4ffe8"/>`)));

@@ -1,0 +1,195 @@
+// Shots of every scene at one frame size, for contact sheets: its start, each popup or kind of board
+// and its end, reached by touches as the play tests reach them.
+//
+//   build/sheet_shots --size 2436x1125 --out build/sheets/shots/2436x1125 [--gtest_filter=Rooms.*]
+//
+// Each shot is DIR/<scene>-<nn>-<what>.png. A scene that cannot be played to its end fails its test,
+// and its shots so far are kept.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "../../tests/games/player.h"
+#include "../../tests/rooms/bathroom_play.h"
+#include "../../tests/rooms/drawingroom_play.h"
+#include "../../tests/rooms/kitchen_play.h"
+#include "../../tests/rooms/palace_hall_play.h"
+#include "../../tests/rooms/room_play.h"
+#include "../../tests/rooms/storeroom_play.h"
+
+namespace {
+
+using driver::Driver;
+using driver::shown;
+
+stage::Size gFrame{1024, 768};
+std::filesystem::path gOut = "shots";
+
+driver::Options options() { return {.seed = 1, .frame = gFrame, .renders = true}; }
+
+// Numbers the shots of one scene in the order they were taken.
+class Camera {
+public:
+    Camera(Driver& d, std::string scene) : d_(d), scene_(std::move(scene)) {}
+    void operator()(const std::string& what) {
+        char name[256];
+        std::snprintf(name, sizeof name, "%s-%02d-%s.png", scene_.c_str(), ++count_, what.c_str());
+        EXPECT_TRUE(d_.shot(gOut / name)) << d_.error();
+    }
+
+private:
+    Driver& d_;
+    std::string scene_;
+    int count_ = 0;
+};
+
+// Scenes that are looked at as they open.
+class Menus : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Menus, Opened) {
+    Driver d(options());
+    Camera shot(d, GetParam());
+    ASSERT_TRUE(d.open(GetParam()));
+    d.wait(0.6f);
+    shot("open");
+    d.wait(3.0f);
+    shot("settled");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Menus,
+                         ::testing::Values("MainScreen", "StartScreen", "LevelScreen", "MinigameLevelScreen",
+                                           "LoadingScreen", "SelectPack", "ExitPopoupView", "InHouseAds",
+                                           "ViewScale"));
+
+// The home screen as a launch shows it, before any scene is opened by name.
+TEST(Menus, Launch) {
+    Driver d(options());
+    Camera shot(d, "Launch");
+    d.wait(0.5f);
+    shot("splash");
+    d.wait(5.0f);
+    shot("home");
+}
+
+// Every pack page of the game menu.
+TEST(Menus, PackPages) {
+    for (int pack = 1; pack <= 5; ++pack) {
+        whichPack = pack;
+        Driver d(options());
+        Camera shot(d, "Pack" + std::to_string(pack));
+        ASSERT_TRUE(d.open("MinigameLevelScreen"));
+        d.wait(1.5f);
+        shot("page");
+    }
+}
+
+struct Room {
+    const char* scene;
+    void (*repair)(Driver&);  // every marked task, from the started room
+    void (*finish)(Driver&);  // the cleaning and tidying after, to the level-complete panel
+};
+
+[[maybe_unused]] void PrintTo(const Room& r, std::ostream* os) { *os << r.scene; }
+
+class Rooms : public ::testing::TestWithParam<Room> {};
+
+TEST_P(Rooms, IntroEveryPopupAndTheEnd) {
+    using namespace rooms_test;
+    const Room& room = GetParam();
+    {
+        Driver d(options());
+        Camera shot(d, room.scene);
+        ASSERT_TRUE(d.open(room.scene));
+        d.wait(3.0f);
+        shot("intro");
+        const auto go = shown(d, "Popup_Go.png");
+        ASSERT_TRUE(go);
+        d.tap(go->center());
+        d.wait(2.7f);
+        shot("room");
+        // Each marked task's popup as it first opens, closed again before the next.
+        const auto markers = shownAll(d, "RC_Hint.png");
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            d.tap(markers[i].center() + stage::Point{0, 10});
+            d.wait(1.2f);
+            shot("popup" + std::to_string(i + 1));
+            closeOpenPopup(d);
+            d.wait(0.5f);
+        }
+    }
+    Driver d(options());
+    Camera shot(d, std::string(room.scene) + "-play");
+    startRoom(d, room.scene);
+    room.repair(d);
+    room.finish(d);
+    d.wait(1.5f);
+    shot("end");
+}
+
+void repairBedroom(Driver& d) { rooms_test::repairEverything(d, 9); }
+void repairStoreRoom(Driver& d) { rooms_test::repairStoreRoom(d); }
+void repairBathroom(Driver& d) { rooms_test::repairBathroom(d); }
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Rooms,
+    ::testing::Values(Room{"RoomClean", repairBedroom, rooms_test::finishBedroom},
+                      Room{"Kitchen", rooms_test::repairKitchen, rooms_test::finishKitchen},
+                      Room{"StoreRoom", repairStoreRoom, rooms_test::finishStoreRoom},
+                      Room{"PalaceHall", rooms_test::repairPalaceHall, rooms_test::finishPalaceHall},
+                      Room{"DrawingRoom", rooms_test::repairLivingRoom, rooms_test::finishLivingRoom},
+                      Room{"Bathroom", repairBathroom, rooms_test::finishBathroom},
+                      Room{"PrincessCastle", rooms_test::repairCastle, rooms_test::finishCastle}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+class Games : public ::testing::TestWithParam<play::Game> {};
+
+// The first board with its hand, a board half done, the next two boards, and the end.
+TEST_P(Games, StartBoardsAndEnd) {
+    const play::Game& game = GetParam();
+    play::Player p(options());
+    Camera shot(p.d, game.name);
+    if (game.pack == 0)  // no menu opens it
+        p.open(game.name);
+    else
+        p.enterFromPackPage(game.pack, game.number);
+    ASSERT_EQ(p.d.scene(), game.name);
+    p.wait(1.0f);
+    shot("start");
+    int boards = 1, idle = 0;
+    for (int i = 0; i < 900 && !game.done(p) && idle <= 12; ++i) {
+        idle = game.step(p) ? 0 : idle + 1;
+        if (i == 1) shot("board1-play");
+        const int now = p.count("scene", game.name);
+        if (now > boards && now <= 3) shot("board" + std::to_string(now));
+        boards = now;
+    }
+    ASSERT_TRUE(game.done(p)) << game.name << " stalled";
+    p.wait(1.5f);
+    shot("end");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Games, ::testing::ValuesIn(play::games()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size") {
+            int w = 0, h = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+                std::fprintf(stderr, "--size wants WxH\n");
+                return 2;
+            }
+            gFrame = {static_cast<float>(w), static_cast<float>(h)};
+        } else if (arg == "--out") {
+            gOut = argv[++i];
+        }
+    }
+    std::filesystem::create_directories(gOut);
+    return RUN_ALL_TESTS();
+}
