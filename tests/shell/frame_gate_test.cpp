@@ -98,7 +98,7 @@ TEST(FrameGate, DrawsTheFirstFrameAndEveryChangeButNotAStillOne) {
     }
 
     // A running action draws every one of its frames, and stops drawing when it ends.
-    play.run(stage::moveBy(0.5, {100, 0}));
+    play.run(stage::moveTo(0.5, {420, 200}));
     for (int f = 0; f < 27; ++f) EXPECT_TRUE(b.frameDraws()) << "frame " << f << " of a move";
     for (int f = 0; f < 5 && b.frameDraws(); ++f) {
     }
