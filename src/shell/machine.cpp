@@ -10,6 +10,7 @@
 #include "shell/sdl_audio.h"
 #include "stage/application.h"
 #include "stage/images.h"
+#include "stage/particles.h"
 #include "stage/random.h"
 
 #if __has_include("shell/prefs_file.h")
@@ -23,6 +24,7 @@ Machine::Machine(const MachineOptions& o) {
     stage::resetDirector();
     stage::resetPlatform();
     stage::forgetImageSizes();
+    stage::forgetParticleLooks();
     resetGlobals();
     stage::install(std::make_unique<ConsoleLog>(o.verbose));
     if (!o.writableFolder.empty()) {
