@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/scene_table.h"
 #include "shell/machine.h"
+#include "shell/recording.h"
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
 #include "stage/render_target.h"
@@ -38,7 +39,7 @@ Driver::Driver(const Options& o) {
     auto assets = o.assets ? o.assets : builtAssets();
     machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
         .assets = assets.value_or("assets"),
-        .sound = false,
+        .sound = o.sound,
         .interactive = false,
         .keepPreferences = false,
         .seed = o.seed,
@@ -74,21 +75,21 @@ void Driver::wait(float seconds) {
     for (int i = 0; i < frames; ++i) frame();
 }
 
-void Driver::down(stage::Point p) {
-    finger_ = p, down_ = true;
-    stage::director().touch(stage::Director::Phase::Began, 0, p);
+void Driver::down(stage::Point p, int finger) {
+    fingers_.at(static_cast<std::size_t>(finger)) = p;
+    stage::director().touch(stage::Director::Phase::Began, finger, p);
     frame();
 }
 
-void Driver::move(stage::Point p) {
-    finger_ = p;
-    stage::director().touch(stage::Director::Phase::Moved, 0, p);
+void Driver::move(stage::Point p, int finger) {
+    fingers_.at(static_cast<std::size_t>(finger)) = p;
+    stage::director().touch(stage::Director::Phase::Moved, finger, p);
     frame();
 }
 
-void Driver::up() {
-    down_ = false;
-    stage::director().touch(stage::Director::Phase::Ended, 0, finger_);
+void Driver::up(int finger) {
+    stage::director().touch(stage::Director::Phase::Ended, finger,
+                            fingers_.at(static_cast<std::size_t>(finger)));
     frame();
 }
 
@@ -157,6 +158,11 @@ std::optional<Shown> Driver::find(std::string_view what) const {
 
 std::vector<stage::Event> Driver::takeEvents() { return stage::director().takeEvents(); }
 
+std::vector<shell::LoopingEffect> Driver::loopingEffects() const {
+    const auto* recorded = dynamic_cast<const shell::RecordingAudio*>(&stage::audio());
+    return recorded != nullptr ? recorded->loops() : std::vector<shell::LoopingEffect>{};
+}
+
 bool Driver::ensureScreen() {
     if (screen_) return true;
     const stage::Size px = stage::platform().view->frameSize();
@@ -178,17 +184,23 @@ bool Driver::ensureScreen() {
     return true;
 }
 
-bool Driver::shot(const std::filesystem::path& file) {
+bool Driver::show() {
     if (!ensureScreen()) return false;
     const stage::Size px = stage::platform().view->frameSize();
-    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     screen_->draw->paint(stage::takeTargetPasses());
     stage::DrawList list;
     stage::director().drawFrame(list);
     SDL_SetRenderTarget(screen_->renderer, screen_->target);
     SDL_SetRenderDrawColor(screen_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(screen_->renderer);
-    screen_->draw->drawFrame(list, w, h);
+    screen_->draw->drawFrame(list, static_cast<int>(px.width), static_cast<int>(px.height));
+    return true;
+}
+
+bool Driver::shot(const std::filesystem::path& file) {
+    if (!show()) return false;
+    const stage::Size px = stage::platform().view->frameSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_RenderReadPixels(screen_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(screen_->renderer, nullptr);
