@@ -1,0 +1,178 @@
+// Damaged pictures, sounds, fonts, particle files and preferences, read by the real loaders on the way
+// from the home screen into a room: each refused file costs a log line that names it, and the game
+// goes on. It draws, takes touches and can be left.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/play.h"
+#include "shell/prefs_file.h"
+#include "stage/random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Damage { Empty, FirstBytes, Half, Garbage, GoodStartThenGarbage };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+    // Whether the sound and font loaders must refuse it too: a cut-off sound may still play its first
+    // part, and a font its tables, and that is no fault.
+    bool mediaRefused;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+Bytes damage(const Bytes& good, Damage how, stage::Random& chance) {
+    const auto garbage = [&chance](Bytes b, std::size_t from) {
+        for (std::size_t i = from; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(chance.next32());
+        return b;
+    };
+    switch (how) {
+        case Damage::Empty:
+            return {};
+        case Damage::FirstBytes:
+            return Bytes(good.begin(),
+                         good.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(good.size(), 12)));
+        case Damage::Half:
+            return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+        case Damage::Garbage:
+            return garbage(good, 0);
+        case Damage::GoodStartThenGarbage:
+            return garbage(good, std::min<std::size_t>(good.size() / 2, 64));
+    }
+    return good;
+}
+
+Bytes readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& file, const Bytes& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class KeptLog final : public stage::Log {
+public:
+    explicit KeptLog(std::vector<std::string>& errors) : errors_(errors) {}
+    void debug(std::string_view, std::string_view) override {}
+    void error(std::string_view line) override { errors_.emplace_back(line); }
+
+private:
+    std::vector<std::string>& errors_;
+};
+
+// What the road from the home screen into the bedroom's intro reads after launch: pictures, sounds
+// (the second on the music channel), the intro's font and the Play button's burst.
+struct DamagedFile {
+    const char* name;
+    bool media;  // a sound or a font
+};
+constexpr DamagedFile kFiles[] = {{"RoomClean_Bg.png", false},
+                                  {"StartScreen_BG.png", false},
+                                  {"magical_sweep_02.mp3", true},
+                                  {"popVocal1.mp3", true},
+                                  {"Big_Bottom_Typeface_Normal.ttf", true},
+                                  {"soundGameSuccess.plist", false}};
+
+class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override {
+        const auto built = driver::builtAssets();
+        ASSERT_TRUE(built);
+        std::string pattern = (fs::temp_directory_path() / "damaged-assets-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        stage::Random chance(5);
+        std::set<std::string> damaged;
+        for (const DamagedFile& f : kFiles) damaged.insert(f.name);
+        // The rest of the folder is the built one, linked.
+        for (const auto& entry : fs::directory_iterator(*built)) {
+            const std::string name = entry.path().filename().string();
+            if (damaged.contains(name))
+                writeFile(folder / name, damage(readFile(entry.path()), GetParam().damage, chance));
+            else
+                fs::create_symlink(entry.path(), folder / name);
+        }
+        prefs = folder / "prefs";
+        const std::string good = "glimmerhaven prefs 1\nbanner_pos_top=true\n";
+        writeFile(prefs, damage(Bytes(good.begin(), good.end()), GetParam().damage, chance));
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    bool logged(const std::string& name) const {
+        for (const std::string& line : errors)
+            if (line.find(name) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path folder, prefs;
+    std::vector<std::string> errors;
+};
+
+TEST_P(DamagedFiles, EachCostsALogLineAndTheGameGoesOn) {
+    const DamageCase& c = GetParam();
+    driver::Driver d({.assets = folder, .renders = true, .sound = true});
+    stage::install(std::make_unique<KeptLog>(errors));
+    stage::install(std::make_unique<shell::PrefsFile>(prefs));
+    EXPECT_TRUE(logged(prefs.string())) << "a damaged preferences file is not logged";
+
+    d.wait(5);
+    const auto play = driver::shown(d, "MS_Play.png");
+    ASSERT_TRUE(play);
+    d.tap(play->center());
+    for (int i = 0; i < 5; ++i) {
+        d.wait(1);
+        ASSERT_TRUE(d.show()) << d.error();
+    }
+    ASSERT_EQ(d.scene(), "LevelScreen");
+    const auto bedroom = driver::shown(d, "LS_Lvl1.png");
+    ASSERT_TRUE(bedroom);
+    d.tap(bedroom->center());
+    for (int i = 0; i < 5; ++i) {
+        d.wait(1);
+        ASSERT_TRUE(d.show()) << d.error();
+    }
+    ASSERT_EQ(d.scene(), "RoomClean");
+
+    // The intro still offers its start button, and the room its way out.
+    const auto go = driver::shown(d, "Popup_Go.png");
+    ASSERT_TRUE(go);
+    d.tap(go->center());
+    d.wait(3);
+    ASSERT_TRUE(d.show());
+    d.back();
+    d.wait(5);
+    EXPECT_EQ(d.scene(), "LevelScreen");
+
+    for (const DamagedFile& f : kFiles) {
+        if (c.mediaRefused || !f.media) {
+            EXPECT_TRUE(logged(f.name)) << f.name << " was not logged";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(DamageCase{"Empty", Damage::Empty, true},
+                      DamageCase{"FirstBytes", Damage::FirstBytes, true},
+                      DamageCase{"Half", Damage::Half, false}, DamageCase{"Garbage", Damage::Garbage, true},
+                      DamageCase{"GoodStartThenGarbage", Damage::GoodStartThenGarbage, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
