@@ -56,7 +56,9 @@ SDL_Surface* toPremultipliedRgba(SDL_Surface* loaded) {
 
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    return toPremultipliedRgba(IMG_LoadPNG_RW(rw));
+    SDL_Surface* loaded = IMG_LoadPNG_RW(rw);  // unlike the other loaders, it leaves the stream open
+    if (rw != nullptr) SDL_RWclose(rw);
+    return toPremultipliedRgba(loaded);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)

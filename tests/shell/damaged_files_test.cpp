@@ -1,6 +1,7 @@
 // Damaged pictures, sounds, fonts, particle files and preferences, read by the real loaders on the way
 // from the home screen into a room: each refused file costs a log line that names it, and the game
 // goes on. It draws, takes touches and can be left.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "driver/driver.h"
 #include "driver/play.h"
 #include "shell/prefs_file.h"
+#include "shell/sdl_renderer.h"
 #include "stage/random.h"
 
 namespace {
@@ -174,5 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Half", Damage::Half, false}, DamageCase{"Garbage", Damage::Garbage, true},
                       DamageCase{"GoodStartThenGarbage", Damage::GoodStartThenGarbage, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The decoder gives back everything it takes from SDL, whether the picture is good or damaged: a
+// picture decoded at every visit of a scene must not cost memory each time.
+TEST(PictureDecoder, GoodOrDamagedLeavesNothingAllocated) {
+    const auto built = driver::builtAssets();
+    ASSERT_TRUE(built);
+    const Bytes good = readFile(*built / "MS_Play.png");
+    stage::Random chance(3);
+    const Bytes cut = damage(good, Damage::Half, chance), garbage = damage(good, Damage::Garbage, chance);
+    SDL_FreeSurface(shell::decodePremultiplied(good));  // SDL's first-use allocations come now
+    SDL_FreeSurface(shell::decodePremultiplied(cut));
+    const int before = SDL_GetNumAllocations();
+    for (int i = 0; i < 20; ++i) {
+        SDL_Surface* s = shell::decodePremultiplied(good);
+        ASSERT_NE(s, nullptr);
+        SDL_FreeSurface(s);
+        EXPECT_EQ(shell::decodePremultiplied(cut), nullptr);
+        EXPECT_EQ(shell::decodePremultiplied(garbage), nullptr);
+        EXPECT_EQ(shell::decodePremultiplied({}), nullptr);
+    }
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
 
 }  // namespace
