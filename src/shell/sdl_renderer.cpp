@@ -89,7 +89,9 @@ void SdlRenderer::prefetch(std::string_view image) {
     Picture p;
     p.pixels = std::async(std::launch::async, [assets, dense] {
                    auto bytes = assets->read(dense);
-                   return bytes ? decodePremultiplied(*bytes) : nullptr;
+                   SDL_Surface* pixels = bytes ? decodePremultiplied(*bytes) : nullptr;
+                   SDL_TLSCleanup();  // a failed decode leaves SDL's message on this thread, not SDL's own
+                   return pixels;
                }).share();
     pictures_.emplace(std::move(name), std::move(p));
 }
