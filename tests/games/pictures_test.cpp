@@ -1,6 +1,6 @@
 // The picture games: the faults mended in the jigsaw and the maze, the jigsaw's cut and the maze's
 // rubbing on real rendered pixels, and the boards' layout rules, each played by touches.
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,7 @@ using stage::Point;
 // A PNG's pixels, straight RGBA.
 struct Png {
     SDL_Surface* s;
-    explicit Png(const std::filesystem::path& file)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
+    explicit Png(const std::filesystem::path& file) : s(driver::readRgba(file)) {}
     ~Png() { SDL_FreeSurface(s); }
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;

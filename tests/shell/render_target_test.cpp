@@ -1,6 +1,6 @@
 // Off-screen pictures through the real renderer (OpenGL without a window): the erase and clip blends
 // give the right pixels, and a target writes itself as a PNG.
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +14,7 @@ namespace {
 
 struct Pixels {
     SDL_Surface* s;
-    explicit Pixels(const std::filesystem::path& png)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(png.c_str()), SDL_PIXELFORMAT_ABGR8888, 0)) {}
+    explicit Pixels(const std::filesystem::path& png) : s(driver::readRgba(png)) {}
     ~Pixels() { SDL_FreeSurface(s); }
     // Red, green, blue, alpha at a design point of a 1024 x 768 frame.
     std::array<int, 4> at(float x, float y) const {

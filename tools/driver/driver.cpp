@@ -20,6 +20,22 @@ std::optional<std::filesystem::path> builtAssets() {
     return shell::findAssetFolder();
 }
 
+SDL_Surface* readRgba(const std::filesystem::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+// SDL's video and OpenGL are started once and kept for the life of the process, although SDL would
+// unload OpenGL with the last window: what Mesa keeps until exit is still reachable then, or reported
+// under its own library's name for the sanitizers' suppressions, and never as an unknown module.
+bool keepGlLoaded() {
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
+
 // The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
 struct Driver::Screen {
     SDL_Window* window = nullptr;
@@ -31,7 +47,6 @@ struct Driver::Screen {
         if (target != nullptr) SDL_DestroyTexture(target);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -170,7 +185,7 @@ bool Driver::ensureScreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     auto screen = std::make_unique<Screen>();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+    if ((SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) || !keepGlLoaded() ||
         (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
         (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) == nullptr ||
         (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
