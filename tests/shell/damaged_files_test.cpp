@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,31 +92,40 @@ constexpr DamagedFile kFiles[] = {{"RoomClean_Bg.png", false},
                                   {"Big_Bottom_Typeface_Normal.ttf", true},
                                   {"soundGameSuccess.plist", false}};
 
-class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
-protected:
-    void SetUp() override {
+// A temporary asset folder: the built one, linked, with the files above damaged; and a damaged
+// preferences file beside them.
+class DamagedFolder {
+public:
+    explicit DamagedFolder(Damage how) {
         const auto built = driver::builtAssets();
-        ASSERT_TRUE(built);
+        if (!built) throw std::runtime_error("no built assets");
         std::string pattern = (fs::temp_directory_path() / "damaged-assets-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
         folder = pattern;
         stage::Random chance(5);
         std::set<std::string> damaged;
         for (const DamagedFile& f : kFiles) damaged.insert(f.name);
-        // The rest of the folder is the built one, linked.
         for (const auto& entry : fs::directory_iterator(*built)) {
             const std::string name = entry.path().filename().string();
             if (damaged.contains(name))
-                writeFile(folder / name, damage(readFile(entry.path()), GetParam().damage, chance));
+                writeFile(folder / name, damage(readFile(entry.path()), how, chance));
             else
                 fs::create_symlink(entry.path(), folder / name);
         }
         prefs = folder / "prefs";
         const std::string good = "glimmerhaven prefs 1\nbanner_pos_top=true\n";
-        writeFile(prefs, damage(Bytes(good.begin(), good.end()), GetParam().damage, chance));
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        writeFile(prefs, damage(Bytes(good.begin(), good.end()), how, chance));
     }
-    void TearDown() override { fs::remove_all(folder); }
+    ~DamagedFolder() { fs::remove_all(folder); }
+    DamagedFolder(const DamagedFolder&) = delete;
+    DamagedFolder& operator=(const DamagedFolder&) = delete;
+
+    fs::path folder, prefs;
+};
+
+class DamagedFiles : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     bool logged(const std::string& name) const {
         for (const std::string& line : errors)
@@ -123,7 +133,9 @@ protected:
         return false;
     }
 
-    fs::path folder, prefs;
+    DamagedFolder damaged{GetParam().damage};
+    const fs::path& folder = damaged.folder;
+    const fs::path& prefs = damaged.prefs;
     std::vector<std::string> errors;
 };
 
@@ -196,6 +208,29 @@ TEST(PictureDecoder, GoodOrDamagedLeavesNothingAllocated) {
         EXPECT_EQ(shell::decodePremultiplied(garbage), nullptr);
         EXPECT_EQ(shell::decodePremultiplied({}), nullptr);
     }
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
+
+// Pictures are decoded off the game thread, and a damaged one leaves SDL's message about it there:
+// a second visit over the same damaged pictures costs SDL no more memory than the first left.
+TEST(DamagedPictures, DecodingThemOffTheGameThreadLeavesNothingBehind) {
+    DamagedFolder damaged(Damage::Half);
+    const auto visit = [&damaged] {
+        driver::Driver d({.assets = damaged.folder, .renders = true});
+        ASSERT_TRUE(d.open("RoomClean"));
+        for (int i = 0; i < 3; ++i) {
+            d.wait(0.5);
+            ASSERT_TRUE(d.show());
+        }
+        ASSERT_TRUE(d.open("StartScreen"));
+        for (int i = 0; i < 3; ++i) {
+            d.wait(0.5);
+            ASSERT_TRUE(d.show());
+        }
+    };
+    visit();
+    const int before = SDL_GetNumAllocations();
+    visit();
     EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
