@@ -1,12 +1,15 @@
 // rehearse [--seed N] [--size WxH] [SCRIPT]: runs the real game without a window on a virtual clock,
 // one command a line from SCRIPT or standard input, each answered by one line of JSON.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "driver/driver.h"
 
@@ -96,16 +99,19 @@ bool run(driver::Driver& d, const std::string& line, json& answer, std::string& 
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int rehearse(int argc, char** argv) {
     driver::Options options;
     options.renders = true;  // shots show off-screen pictures as they were painted
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
-            options.seed = std::stoull(argv[++i]);
+            const std::string_view seed = argv[++i];
+            const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+            if (error != std::errc{} || end != seed.data() + seed.size()) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
         } else if (arg == "--size" && i + 1 < argc) {
             int w = 0, h = 0;
             if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
@@ -156,4 +162,16 @@ int main(int argc, char** argv) {
         std::cout << out.dump() << std::endl;
     }
     return status;
+}
+
+}  // namespace
+
+// A failure that no command could answer ends the run with a message, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return rehearse(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rehearse: %s\n", e.what());
+        return 1;
+    }
 }

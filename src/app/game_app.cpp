@@ -1,8 +1,7 @@
 #include "app/game_app.h"
 
-#include <fmt/format.h>
-
 #include "app/globals.h"
+#include "kit/scene_layer.h"
 #include "menus/main_screen.h"
 #include "stage/director.h"
 #include "stage/services.h"
@@ -80,9 +79,4 @@ void GameApp::onEnterForeground() {
     stage::audio().resumeAllEffects();
 }
 
-void GameApp::GetBannerHeight(stage::Node& layer) {
-    viewScaleY = 1.0f;
-    layer.setScaleY(viewScaleY);
-    stage::log().debug("main",
-                       fmt::format("Name -> {} Tag-> {} Scale->{:f}", layer.name(), layer.tag(), viewScaleY));
-}
+void GameApp::GetBannerHeight(stage::Node& layer) { kit::fitToBanner(layer); }

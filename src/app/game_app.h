@@ -9,7 +9,7 @@ public:
     void onEnterBackground() override;
     void onEnterForeground() override;
 
-    // Every scene calls this once while building and then once a second.
+    // Every scene does this once while building and then once a second, through the kit.
     static void GetBannerHeight(stage::Node& layer);
 };
 

@@ -13,6 +13,7 @@ void resetGlobals() {
     isLoadingScreen = isGameLoaded = false;
     isLevelFirstTime.fill(0);
     nxtMatchWord = whichWordBox = whichBunch = whichMaze = whichPuzzleImg = 1;
+    whichDressup = 1;
     isFromMainScreen = isLoadingScreen = false;
     whichScreen = 0;
     isKeyBack = false;

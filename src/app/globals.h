@@ -27,6 +27,7 @@ inline bool isVolumeOn = true;
 inline bool isLevelScreen = false;
 inline std::array<int, 50> isLevelFirstTime{};
 inline int nxtMatchWord = 1, whichWordBox = 1, whichBunch = 1, whichMaze = 1, whichPuzzleImg = 1;
+inline int whichDressup = 1;  // the dress-up princess, 1 to 8; only that game's own buttons change it
 inline bool isFromMainScreen = false;
 inline bool isLoadingScreen = false;
 inline bool isGameLoaded = false;

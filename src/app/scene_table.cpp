@@ -8,11 +8,15 @@
 #include "games/numbers/mathematics.h"
 #include "games/numbers/mathematics_box.h"
 #include "games/numbers/maths_equation.h"
+#include "games/numbers/maths_sum.h"
 #include "games/numbers/missing_number.h"
 #include "games/numbers/sort_math.h"
+#include "games/numbers/what_comes_next.h"
 #include "games/numbers/what_comes_next2.h"
 #include "games/pictures/color_box.h"
+#include "games/pictures/coloring_page.h"
 #include "games/pictures/connect_dots.h"
+#include "games/pictures/dressup.h"
 #include "games/pictures/find_difference.h"
 #include "games/pictures/find_mirror.h"
 #include "games/pictures/find_same.h"
@@ -87,6 +91,10 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {"Puzzle", &Puzzle::createScene, 0, 21},
     {"MazeView", &MazeView::createScene, 0, 24},
     // games that no menu opens: no MinigameNumber, opened by name with whichLevel 1
+    {"WhatComesNext", &WhatComesNext::createScene, 0, 0, 1},
+    {"MathsSum", &MathsSum::createScene, 0, 0, 1},
+    {"ColoringPage", &ColoringPage::createScene, 0, 0, 1},
+    {"Dressup", &Dressup::createScene, 0, 0, 1},
 });
 
 template <class Pred>

@@ -6,10 +6,7 @@ bool ViewScale::init() {
     // Unlike the scenes it writes no setting and asks for no banner height.
     listenToKeys();
     listenToTouches();
-    const stage::Size size = stage::windowSize();
-    sx = size.width / 1024;
-    sy = size.height / 768;
-    meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
     touchCounter = 1;
     TouchOn();
     return true;

@@ -18,5 +18,7 @@ void showMore() { stage::host().callStatic(kAdsActivity, "showMore", kNoArgument
 void cachePackPickerInterstitial() {
     stage::host().callStatic(kPackPickerActivity, "cacheInterstitial", kNoArguments);
 }
+bool savedImage(bool saved) { return stage::host().callStaticBool(kPhotoActivity, "SaveImageAndroidJNI", "(Z)V", saved); }
+bool saveImageToAlbum() { return stage::host().callStatic(kPhotoActivity, "SaveImageAndroidJNI", kNoArguments); }
 
 }  // namespace host

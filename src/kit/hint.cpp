@@ -10,8 +10,6 @@ constexpr float kRingRest = 0.4f;
 }  // namespace
 
 bool Hint::init() {
-    const Size size = windowSize();
-    sx = size.width / 1024, sy = size.height / 768, meanScale = (sx + sy) / 2;
     sx = sy = meanScale = 1.0f;  // hints are given in plain design points
     TouchOn();
     ringSprite = &make<Sprite>(0, "RoundHint.png");

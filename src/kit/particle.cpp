@@ -14,8 +14,7 @@ constexpr std::array<const char*, 7> kPraises = {"excellent.mp3", "great.mp3",  
 }  // namespace
 
 bool Particle::init() {
-    const stage::Size size = stage::windowSize();
-    sx = size.width / 1024, sy = size.height / 768, meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
     TouchOn();  // creating the effects layer undoes any TouchOff before it
     return true;
 }

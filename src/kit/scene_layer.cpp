@@ -2,9 +2,12 @@
 
 #include <cxxabi.h>
 
-#include <cstdlib>
+#include <fmt/format.h>
 
-#include "app/game_app.h"
+#include <cstdlib>
+#include <memory>
+
+#include "app/globals.h"
 #include "stage/application.h"
 #include "stage/services.h"
 
@@ -13,11 +16,19 @@ namespace kit {
 std::string sceneClassName(std::string_view mangled) {
     int status = 0;
     const std::string name(mangled);
-    char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
-    std::string out = status == 0 && plain != nullptr ? plain : name;
-    std::free(plain);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
+    // The demangler allocates its answer with malloc.
+    const std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), std::free);
+    std::string out = status == 0 && plain != nullptr ? plain.get() : name;
     if (auto colon = out.rfind("::"); colon != std::string::npos) out.erase(0, colon + 2);
     return out;
+}
+
+void fitToBanner(stage::Node& layer) {
+    viewScaleY = 1.0f;
+    layer.setScaleY(viewScaleY);
+    stage::log().debug("main",
+                       fmt::format("Name -> {} Tag-> {} Scale->{:f}", layer.name(), layer.tag(), viewScaleY));
 }
 
 void SceneLayer::beginBuild(bool writesRectAds) {
@@ -26,14 +37,17 @@ void SceneLayer::beginBuild(bool writesRectAds) {
         stage::prefs().flush();
     }
     listenToKeys();
+    takeLayoutFactors();
+    fitToBanner(*this);
+    run(stage::forever(stage::seq(stage::delay(1.0), stage::call([this] { fitToBanner(*this); }))));
+    setTag(kLayerTag);
+}
+
+void SceneLayer::takeLayoutFactors() {
     const stage::Size size = stage::windowSize();
     sx = size.width / 1024;
     sy = size.height / 768;
     meanScale = (sx + sy) / 2;
-    GameApp::GetBannerHeight(*this);
-    run(stage::forever(
-        stage::seq(stage::delay(1.0), stage::call([this] { GameApp::GetBannerHeight(*this); }))));
-    setTag(kLayerTag);
 }
 
 void SceneLayer::endBuild() {

@@ -13,6 +13,10 @@ namespace kit {
 
 std::string sceneClassName(std::string_view mangled);
 
+// The banner-height call: there is no banner, so the view keeps its full height and the layer its
+// scale 1 upright; the debug line names the layer.
+void fitToBanner(stage::Node& layer);
+
 class SceneLayer : public stage::InputLayer {
 public:
     static constexpr int kLayerTag = 100;
@@ -26,6 +30,9 @@ protected:
     void beginBuild(bool writesRectAds = true);
     // And last: the touch listener and the per-frame hook.
     void endBuild();
+
+    // sx and sy: this screen's size over the design size of 1024 x 768; meanScale, their mean.
+    void takeLayoutFactors();
 
     void TouchOn();
     void TouchOff();

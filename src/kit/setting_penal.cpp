@@ -25,7 +25,7 @@ bool setting_penal::init() {
     isLevelScreen = false;
     islevecomplete = false;
     screenSize = windowSize();
-    sx = screenSize.width / 1024, sy = screenSize.height / 768, meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
     audio().stopAllEffects();
     buttonScale = 1.0f;
 

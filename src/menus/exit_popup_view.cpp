@@ -24,9 +24,7 @@ void leaveRectAds() {
 bool ExitPopoupView::init() {
     listenToKeys();
     const Size w = windowSize();
-    sx = w.width / 1024;
-    sy = w.height / 768;
-    meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
     listenToTouches();
     prefs().setBool("rectads", true);
     prefs().flush();

@@ -14,10 +14,7 @@ constexpr Seconds kCloseDelay = 0.8;
 
 bool InHouseAds::init() {
     listenToKeys();
-    const Size w = windowSize();
-    sx = w.width / 1024;
-    sy = w.height / 768;
-    meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
 
     banner = &make<Sprite>(0, "BannerAd_and_8.png");
     banner->setScale(sx, sy);

@@ -21,9 +21,7 @@ constexpr int kLastRoom = 7;
 bool LoadingScreen::init() {
     isLoadingScreen = true;
     screenSize = windowSize();
-    sx = screenSize.width / 1024;
-    sy = screenSize.height / 768;
-    meanScale = (sx + sy) / 2;
+    takeLayoutFactors();
     listenToKeys();
     prefs().setBool("rectads", true);
     prefs().flush();

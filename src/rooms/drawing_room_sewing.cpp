@@ -12,13 +12,21 @@ using namespace rooms;
 namespace {
 
 constexpr std::array<Point, 3> kThreadsAt = {{{348, 313}, {530, 401}, {682, 302}}};
-constexpr Point kDownFromTop{0, 1}, kUpFromBottom{0, 0}, kFromLeft{0, 0}, kFromRight{1, 0};
-constexpr Point kVertical{0, 1}, kHorizontal{1, 0};
 constexpr Point kNeedlePoint{-70, -50};  // the sofa and chair needles' point, from the finger
 
 // --- the pillow
 constexpr NeedleStep kPillowPath[] = {{{603, 490}}, {{606, 259}, 2}};
 constexpr SeamLook kPillowSeams[] = {{kPillowPath, {}}};
+constexpr PillowLook kPillowParts{
+    .pillow = "DR_Popup2_Pillow.png",
+    .pillowAt = {543, 313},
+    .tear = "DR_Popup2_Tear.png",
+    .tearAt = {537, 324},
+    .stitch = "DR_Popup2_Stitch.png",
+    .stitchAt = {533, 322},
+    .needle = "DR_Popup2_Needle.png",
+    .needleAt = {272, 183},
+};
 const SewingLook kPillow{
     .rightThread = 3,
     .afterThread = dragHint({249, 142}, {562, 412}),
@@ -137,6 +145,18 @@ struct SpringTray {
     }
 };
 
+// The springs hear every touch of the popup before its sewing does.
+void springsFirst(RoomScene& room, Task& t, const std::shared_ptr<SpringTray>& springs, Sewing& sewing) {
+    t.touchBegan = [&room, springs, &sewing](Point p) {
+        const bool spring = springs->pick(room, p);
+        return sewing.touchBegan(p) || spring;
+    };
+    t.touchMoved = [&room, springs, &sewing](Point p) {
+        springs->moved(room);
+        sewing.touchMoved(p);
+    };
+}
+
 }  // namespace
 
 void DrawingRoom::playStitchSnd() { stitchSoundId = audio().playEffect("stitch.mp3"); }
@@ -147,30 +167,9 @@ void DrawingRoom::stitchSounds() { scheduleRepeat(&DrawingRoom::playStitchSnd, 0
 // --- popup 2: the torn pillow
 void DrawingRoom::buildPillowTask(Task& t) {
     Layer& popup = *t.popup;
-    const auto threads = addThreads(*this, popup, "DR_Popup2_Thread{}.png", true);
-    Sprite& pillow = put(popup, "DR_Popup2_Pillow.png", {543, 313});
-    pillow.setVisible(false);
-    ProgressBar& tear = putBar(popup, "DR_Popup2_Tear.png", {537, 324}, kUpFromBottom, kVertical, 100);
-    tear.setVisible(false);
-    ProgressBar& stitch = putBar(popup, "DR_Popup2_Stitch.png", {533, 322}, kDownFromTop, kVertical, 0);
-    Sprite& needle = put(popup, "DR_Popup2_Needle.png", {272, 183});
-    needle.setVisible(false);
-    pillowSewing = std::make_unique<Sewing>(
-        *this, t, kPillow,
-        SewingParts{.threads = threads,
-                    .needle = &needle,
-                    .tears = {&tear},
-                    .stitches = {&stitch},
-                    .threadChosen =
-                        [&pillow, &tear, &needle] {
-                            for (Sprite* s : {&pillow, static_cast<Sprite*>(&tear), &needle})
-                                s->setVisible(true);
-                        },
-                    .stitchSounds = [this] { stitchSounds(); },
-                    .repair = [this] { tornPillow->setVisible(false); }});
-    t.touchBegan = [this](Point p) { return pillowSewing->touchBegan(p); };
-    t.touchMoved = [this](Point p) { pillowSewing->touchMoved(p); };
-    t.reset = [this] { pillowSewing->reset(); };
+    pillowSewing = sewPillow(
+        *this, t, kPillow, kPillowParts, addThreads(*this, popup, "DR_Popup2_Thread{}.png", true),
+        [this] { stitchSounds(); }, [this] { tornPillow->setVisible(false); });
 }
 
 // --- popup 3: the big sofa
@@ -184,11 +183,11 @@ void DrawingRoom::buildSofaTask(Task& t) {
     for (std::size_t k = 0; k < 4; ++k) {
         const bool mirrored = k == 2;  // the third tear is the first one's picture turned about
         ProgressBar& tear = putBar(view, fmt::format("drTear{}.png", k + 1), tearAt[k],
-                                   mirrored ? kFromLeft : kFromRight, kHorizontal, 100);
+                                   mirrored ? bar::fromLeft : bar::fromRight, bar::horizontal, 100);
         if (mirrored) tear.setScale(-sx, sy);
         tears.push_back(&tear);
-        stitches.push_back(
-            &putBar(view, fmt::format("drStitches{}.png", k + 1), stitchAt[k], kFromLeft, kHorizontal, 0));
+        stitches.push_back(&putBar(view, fmt::format("drStitches{}.png", k + 1), stitchAt[k], bar::fromLeft,
+                                   bar::horizontal, 0));
     }
     Sprite& tray = put(popup, "DR_Tray.png", {593, 179});
     sofaHandle = &put(view, "DR_SofaHandle1.png", {759, 359});
@@ -230,15 +229,7 @@ void DrawingRoom::buildSofaTask(Task& t) {
                             bigSofa->setImage("DR_BigSofa.png");
                             for (int i : {1, 2}) sofaSprings[static_cast<std::size_t>(i)]->setScale(0);
                         }});
-    t.touchBegan = [this, springs](Point p) {
-        const bool spring = springs->pick(*this, p);
-        return sofaSewing->touchBegan(p) || spring;
-    };
-    t.touchMoved = [this, springs](Point p) {
-        springs->moved(*this);
-        sofaSewing->touchMoved(p);
-    };
-    t.reset = [this] { sofaSewing->reset(); };
+    springsFirst(*this, t, springs, *sofaSewing);
 }
 
 // --- popup 4: the armchair
@@ -251,10 +242,10 @@ void DrawingRoom::buildChairTask(Task& t) {
     constexpr std::array<Point, 3> stitchAt = {{{505, 302}, {614, 335}, {562, 314}}};
     std::vector<ProgressBar*> tears, stitches;
     for (std::size_t k = 0; k < 3; ++k) {
-        tears.push_back(&putBar(view, fmt::format("DR_Popup4_Tear{}.png", k + 1), tearAt[k], kFromRight,
-                                kHorizontal, 100));
-        stitches.push_back(&putBar(view, fmt::format("DR_Popup4_Stitch{}.png", k + 1), stitchAt[k], kFromLeft,
-                                   kHorizontal, 0));
+        tears.push_back(&putBar(view, fmt::format("DR_Popup4_Tear{}.png", k + 1), tearAt[k], bar::fromRight,
+                                bar::horizontal, 100));
+        stitches.push_back(&putBar(view, fmt::format("DR_Popup4_Stitch{}.png", k + 1), stitchAt[k],
+                                   bar::fromLeft, bar::horizontal, 0));
     }
     Sprite& tray = put(popup, "DR_Tray.png", {695, 172});
     auto springs = std::make_shared<SpringTray>();
@@ -286,13 +277,5 @@ void DrawingRoom::buildChairTask(Task& t) {
                                                  },
                                              .stitchSounds = [this] { stitchSounds(); },
                                              .repair = [this] { armchair->setImage("DR_BGSofa2.png"); }});
-    t.touchBegan = [this, springs](Point p) {
-        const bool spring = springs->pick(*this, p);
-        return chairSewing->touchBegan(p) || spring;
-    };
-    t.touchMoved = [this, springs](Point p) {
-        springs->moved(*this);
-        chairSewing->touchMoved(p);
-    };
-    t.reset = [this] { chairSewing->reset(); };
+    springsFirst(*this, t, springs, *chairSewing);
 }

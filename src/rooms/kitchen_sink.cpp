@@ -14,7 +14,6 @@ constexpr Point kBigPlateAt{164, 124};
 constexpr Point kPlateWaits{554, 386};  // a plate at the sink waits here, hidden, for its clean self
 constexpr Point kBottleParked{1534, 96}, kBottleAt{334, 96};
 constexpr Point kScrubberParked{1538, 94}, kScrubberAt{338, 94};
-constexpr Point kJarOnBase{358, 474};
 constexpr std::array<Point, 13> kPourPath = {{{230, 167},
                                               {266, 157},
                                               {294, 135},

@@ -55,26 +55,8 @@ const CrackRepairLook kCastleCrackLook{
     .roomCrackHidesAfter = 1.2f,
 };
 
-const CrackRepairLook kWallCrackLook{
-    .crack = "RC_PopupWallcrack.png",
-    .crackAt = {512, 343},
-    .filler = "RC_PopupWallcrack2.png",
+const CrackRepairLook kWallCrackLook = tallWallCrack({
     .paint = "RC_PopupWallPaintDark.png",
-    .barsAt = {512, 343},
-    .fillsUpward = true,
-    .path = {{608, 332},
-             {597, 377},
-             {657, 376},
-             {544, 414},
-             {676, 406},
-             {485, 434},
-             {683, 433},
-             {474, 467},
-             {735, 465},
-             {477, 496},
-             {691, 502}},
-    .stepSeconds = 0.2f,
-    .applyArea = Rect{608, 332, 50, 50},
     .afterLoading = dragHint({730, 301}, {562, 246}, 0.7f),
     .hidesHandOnApply = false,
     .knifeFadesAfterPath = false,
@@ -86,7 +68,7 @@ const CrackRepairLook kWallCrackLook{
     .paintSeconds = 2.6f,
     .closesAfter = 2.8f,
     .roomCrackHidesAfter = 2.2f,
-};
+});
 
 // Each hint points at the piece it belongs to; after a placement the first loose piece's shows.
 constexpr PiecePlace kGlass[] = {

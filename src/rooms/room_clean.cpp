@@ -56,31 +56,14 @@ const CrackRepairLook kWallCrack1{
     .brushOffset = {80, 30},
 };
 
-const CrackRepairLook kWallCrack2{
-    .crack = "RC_PopupWallcrack.png",
-    .crackAt = {512, 343},
-    .filler = "RC_PopupWallcrack2.png",
+const CrackRepairLook kWallCrack2 = tallWallCrack({
     .paint = "RC_PopupWallPaint.png",
-    .barsAt = {512, 343},
-    .fillsUpward = true,
-    .path = {{608, 332},
-             {597, 377},
-             {657, 376},
-             {544, 414},
-             {676, 406},
-             {485, 434},
-             {683, 433},
-             {474, 467},
-             {735, 465},
-             {477, 496},
-             {691, 502}},
-    .applyArea = Rect{608, 332, 50, 50},
     .afterLoading = {Hand::Kind::Drag, {730, 301}, {562, 246}, 0.7f},
     .hidesHandOnApply = false,
     .knifeFadesAfterPath = true,
     .fillSeconds = 2.6f,
     .brushOffset = {50, 30},
-};
+});
 
 bool meets(const Sprite& a, const Sprite& b) { return a.boundingBox().intersects(b.boundingBox()); }
 

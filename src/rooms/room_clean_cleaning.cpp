@@ -162,7 +162,7 @@ void RoomClean::finishTool(int k) {
     cleaningTool[static_cast<std::size_t>(k)]->run(
         seq(delay(turn.farewellDelay), fadeOut(0.4), scaleTo(0, 0.0f)));
     if (k < kVacuum) {
-        const auto next = static_cast<std::size_t>(k + 1);
+        const auto next = static_cast<std::size_t>(k) + 1;
         Sprite& tool = *cleaningTool[next];
         tool.stopAllActions();
         Action slide = moveTo(0.5, toolHome[next]);

@@ -11,11 +11,20 @@ namespace {
 
 constexpr Point kNeedleHome{750, 180};
 constexpr std::array<Point, 3> kThreadsAt = {{{524, 277}, {630, 415}, {413, 385}}};
-constexpr Point kDownFromTop{0, 1}, kUpFromBottom{0, 0}, kFromLeft{0, 0}, kFromRight{1, 0};
-constexpr Point kVertical{0, 1}, kHorizontal{1, 0};
 
 constexpr NeedleStep kPillowPath[] = {{{583, 509}}, {{586, 274}, 2}};
 constexpr SeamLook kPillowSeams[] = {{kPillowPath, {}}};
+constexpr PillowLook kPillowParts{
+    .pillow = "RC_Pop8_Pillow.png",
+    .pillowAt = {512, 343},
+    .tear = "RC_Pop8_PillowTear.png",
+    .tearAt = {508, 351},
+    .stitch = "RC_Pop8Stitch.png",
+    .stitchAt = {513, 348},
+    .needle = "RC_Pop8Needle.png",
+    .needleAt = kNeedleHome,
+    .barZ = 2,
+};
 const SewingLook kPillow{
     .rightThread = 3,
     .afterThread = dragHint({733, 183}, {549, 432}),
@@ -55,35 +64,13 @@ void RoomClean::playStitchSnd() { audio().playEffect("stitch.mp3"); }
 
 void RoomClean::buildPillowTask(Task& t) {
     Layer& popup = *t.popup;
-    const auto threads = addThreads(*this, popup);
-    Sprite& cushion = put(popup, "RC_Pop8_Pillow.png", {512, 343});
-    cushion.setVisible(false);
-    ProgressBar& tear = putBar(popup, "RC_Pop8_PillowTear.png", {508, 351}, kUpFromBottom, kVertical, 100, 2);
-    tear.setVisible(false);
-    ProgressBar& stitch = putBar(popup, "RC_Pop8Stitch.png", {513, 348}, kDownFromTop, kVertical, 0, 2);
-    Sprite& needle = put(popup, "RC_Pop8Needle.png", kNeedleHome);
-    needle.setVisible(false);
-    pillowSewing = std::make_unique<Sewing>(
-        *this, t, kPillow,
-        SewingParts{.threads = threads,
-                    .needle = &needle,
-                    .tears = {&tear},
-                    .stitches = {&stitch},
-                    .threadChosen =
-                        [&cushion, &tear, &needle] {
-                            for (Sprite* s : {&cushion, static_cast<Sprite*>(&tear), &needle})
-                                s->setVisible(true);
-                        },
-                    .stitchSounds = [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 4); },
-                    .repair =
-                        [this] {
-                            for (int i : {1, 2})
-                                tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
-                            pillow[2]->setVisible(true);
-                        }});
-    t.touchBegan = [this](Point p) { return pillowSewing->touchBegan(p); };
-    t.touchMoved = [this](Point p) { pillowSewing->touchMoved(p); };
-    t.reset = [this] { pillowSewing->reset(); };
+    pillowSewing = sewPillow(
+        *this, t, kPillow, kPillowParts, addThreads(*this, popup),
+        [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 4); },
+        [this] {
+            for (int i : {1, 2}) tornPillowPart[static_cast<std::size_t>(i)]->setVisible(false);
+            pillow[2]->setVisible(true);
+        });
 }
 
 void RoomClean::buildSheetTask(Task& t) {
@@ -95,12 +82,13 @@ void RoomClean::buildSheetTask(Task& t) {
     const std::array<Point, 2> stitchAt = {{{628, 378}, {400, 294}}}, tearAt = {{{633, 380}, {393, 298}}};
     for (std::size_t i = 0; i < 2; ++i) {
         stitches.push_back(&putBar(popup, fmt::format("RC_PopupBedStitch{}.png", i + 1), stitchAt[i],
-                                   kDownFromTop, kVertical, 0, 2));
-        tears.push_back(&putBar(popup, fmt::format("RC_PopupBedTear{}.png", i + 1), tearAt[i], kUpFromBottom,
-                                kVertical, 100));
+                                   bar::downFromTop, bar::vertical, 0, 2));
+        tears.push_back(&putBar(popup, fmt::format("RC_PopupBedTear{}.png", i + 1), tearAt[i],
+                                bar::upFromBottom, bar::vertical, 100));
     }
-    stitches.push_back(&putBar(popup, "RC_PopupBedStitch3.png", {662, 303}, kFromLeft, kHorizontal, 0, 2));
-    tears.push_back(&putBar(popup, "RC_PopupBedTear3.png", {658, 312}, kFromRight, kHorizontal, 100));
+    stitches.push_back(
+        &putBar(popup, "RC_PopupBedStitch3.png", {662, 303}, bar::fromLeft, bar::horizontal, 0, 2));
+    tears.push_back(&putBar(popup, "RC_PopupBedTear3.png", {658, 312}, bar::fromRight, bar::horizontal, 100));
     for (ProgressBar* tear : tears) tear->setVisible(false);
     Sprite& needle = put(popup, "RC_PopupBedNeedle.png", kNeedleHome);
     needle.setVisible(false);
@@ -118,7 +106,4 @@ void RoomClean::buildSheetTask(Task& t) {
                         },
                     .stitchSounds = [this] { scheduleRepeat(&RoomClean::playStitchSnd, 0.4, 3); },
                     .repair = [this] { tornBedSheet->setVisible(false); }});
-    t.touchBegan = [this](Point p) { return sheetSewing->touchBegan(p); };
-    t.touchMoved = [this](Point p) { sheetSewing->touchMoved(p); };
-    t.reset = [this] { sheetSewing->reset(); };
 }

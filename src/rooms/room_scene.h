@@ -37,6 +37,12 @@ constexpr Hand dragHint(stage::Point from, stage::Point to, float delay = 0.5f) 
 }
 constexpr Hand pressHint(stage::Point at, float delay = 0.5f) { return {Hand::Kind::Press, at, at, delay}; }
 
+// putBar's fixed edge (the midpoint) and the axis along which the bar changes (the rate).
+namespace bar {
+inline constexpr stage::Point downFromTop{0, 1}, upFromBottom{0, 0}, fromLeft{0, 0}, fromRight{1, 0};
+inline constexpr stage::Point vertical{0, 1}, horizontal{1, 0};
+}  // namespace bar
+
 struct Task {
     int number = 0;
     stage::Sprite* marker = nullptr;

@@ -159,7 +159,7 @@ void StoreRoom::sendBack(Sprite& piece) {
 
 void StoreRoom::buildWashingTask(Task& t) {
     Layer& popup = *t.popup;
-    waterBar = &putBar(popup, "SR_Water.png", {735, 232}, {1, 0}, {1, 0}, 0);
+    waterBar = &putBar(popup, "SR_Water.png", {735, 232}, bar::fromRight, bar::horizontal, 0);
     put(popup, "SR_PipeCover.png", {735, 232});
     put(popup, "SR_PopWashingMachine.png", {531, 337});
     detergentDrawer = &put(popup, "SR_Popup1Drawer.png", {447, 491});

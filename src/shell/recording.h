@@ -60,18 +60,28 @@ private:
     std::vector<LoopingEffect> loops_;
 };
 
-// On the desktop there is no host activity: calls are recorded, logged and do nothing else.
+// On the desktop there is no host activity: calls are recorded, logged and do nothing else. The
+// desktop stands in for the host, so every call counts as made.
 class DesktopHost final : public stage::HostBridge {
 public:
-    void callStatic(std::string_view cls, std::string_view method, std::string_view sig) override {
+    bool callStatic(std::string_view cls, std::string_view method, std::string_view sig) override {
         stage::director().record("host", std::string(method));
         stage::log().debug("host", std::string(cls) + "." + std::string(method) + std::string(sig));
+        return true;
     }
-    void callStatic(std::string_view cls, std::string_view method, std::string_view sig,
+    bool callStatic(std::string_view cls, std::string_view method, std::string_view sig,
                     std::string_view argument) override {
         stage::director().record("host", std::string(method), std::string(argument));
         stage::log().debug("host", std::string(cls) + "." + std::string(method) + std::string(sig) + " \"" +
                                        std::string(argument) + "\"");
+        return true;
+    }
+    bool callStaticBool(std::string_view cls, std::string_view method, std::string_view sig,
+                        bool argument) override {
+        const std::string text = argument ? "true" : "false";
+        stage::director().record("host", std::string(method), text);
+        stage::log().debug("host", std::string(cls) + "." + std::string(method) + std::string(sig) + " " + text);
+        return true;
     }
 };
 

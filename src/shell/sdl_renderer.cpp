@@ -35,7 +35,7 @@ void premultiply(SDL_Surface* s) {
     auto* row = static_cast<std::uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y, row += s->pitch) {
         for (int x = 0; x < s->w; ++x) {
-            std::uint8_t* p = row + x * 4;
+            std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             const unsigned a = p[3];
             p[0] = static_cast<std::uint8_t>(p[0] * a / 255);
             p[1] = static_cast<std::uint8_t>(p[1] * a / 255);
@@ -174,7 +174,7 @@ bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
     auto* row = static_cast<std::uint8_t*>(out->pixels);
     for (int y = 0; y < h; ++y, row += out->pitch) {
         for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = row + x * 4;
+            std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             if (p[3] != 0 && p[3] != 255)
                 for (int c = 0; c < 3; ++c)
                     p[c] = static_cast<std::uint8_t>(std::min(255, p[c] * 255 / p[3]));
@@ -185,7 +185,7 @@ bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
     return written;
 }
 
-void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
+void SdlRenderer::paint(const std::vector<stage::TargetPass>& passes) {
     for (const std::string& id : stage::takeReleasedTargets()) {
         if (auto it = targets_.find(id); it != targets_.end()) {
             if (it->second != nullptr) SDL_DestroyTexture(it->second);
@@ -193,7 +193,7 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes) {
         }
     }
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    for (stage::TargetPass& pass : passes) {
+    for (const stage::TargetPass& pass : passes) {
         SDL_Texture* target = targetTexture(pass.target, pass.size);
         if (target == nullptr) {
             if (pass.saved) pass.saved(false);

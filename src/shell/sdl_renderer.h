@@ -28,7 +28,7 @@ public:
     // Paints the queued off-screen passes, then one frame into the current target, sized in pixels.
     void drawFrame(const stage::DrawList& list, int widthPx, int heightPx);
     // Paints off-screen passes into their targets and writes the files they ask for.
-    void paint(std::vector<stage::TargetPass> passes);
+    void paint(const std::vector<stage::TargetPass>& passes);
     // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
     void evictUnused(bool allButCurrent = false);
     SDL_Renderer* sdl() const { return renderer_; }

@@ -1,5 +1,7 @@
 #pragma once
 // Text through SDL2_ttf: measuring for layout (no display needed) and rasterising for the renderer.
+#include <SDL_ttf.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -7,9 +9,6 @@
 
 #include "stage/images.h"
 #include "stage/services.h"
-
-struct _TTF_Font;
-struct SDL_Surface;
 
 namespace shell {
 
@@ -22,10 +21,10 @@ public:
     SDL_Surface* render(const stage::TextStyle& style, std::string_view text, float pixelScale);
 
 private:
-    _TTF_Font* font(const std::string& file, int pixelSize);
+    TTF_Font* font(const std::string& file, int pixelSize);
     const stage::AssetSource& assets_;
     std::map<std::string, std::vector<std::uint8_t>> files_;
-    std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace shell

@@ -72,26 +72,19 @@ Point lerp(Point a, Point b, float p) { return {lerp(a.x, b.x, p), lerp(a.y, b.y
 
 class MoveRun final : public TweenRun {
 public:
-    MoveRun(float d, Point to, bool relative) : TweenRun(d), to_(to), relative_(relative) {}
-    void begin(Node& n) override {
-        from_ = n.position();
-        if (relative_) to_ = from_ + to_;
-    }
+    MoveRun(float d, Point to) : TweenRun(d), to_(to) {}
+    void begin(Node& n) override { from_ = n.position(); }
     void apply(Node& n, float p) override { n.setPosition(lerp(from_, to_, p)); }
 
 private:
     Point from_, to_;
-    bool relative_;
 };
 
 class JumpRun final : public TweenRun {
 public:
-    JumpRun(float d, Point to, float height, int jumps, bool relative)
-        : TweenRun(d), to_(to), height_(height), jumps_(std::max(1, jumps)), relative_(relative) {}
-    void begin(Node& n) override {
-        from_ = n.position();
-        if (relative_) to_ = from_ + to_;
-    }
+    JumpRun(float d, Point to, float height, int jumps)
+        : TweenRun(d), to_(to), height_(height), jumps_(std::max(1, jumps)) {}
+    void begin(Node& n) override { from_ = n.position(); }
     void apply(Node& n, float p) override {
         const float f = p >= 1.0f ? 0.0f : std::fmod(p * static_cast<float>(jumps_), 1.0f);
         n.setPosition(lerp(from_, to_, p) + Point{0, height_ * 4 * f * (1 - f)});
@@ -101,22 +94,16 @@ private:
     Point from_, to_;
     float height_;
     int jumps_;
-    bool relative_;
 };
 
 class ScaleRun final : public TweenRun {
 public:
-    ScaleRun(float d, float sx, float sy, bool relative)
-        : TweenRun(d), toX_(sx), toY_(sy), relative_(relative) {}
-    void begin(Node& n) override {
-        fromX_ = n.scaleX(), fromY_ = n.scaleY();
-        if (relative_) toX_ *= fromX_, toY_ *= fromY_;
-    }
+    ScaleRun(float d, float sx, float sy) : TweenRun(d), toX_(sx), toY_(sy) {}
+    void begin(Node& n) override { fromX_ = n.scaleX(), fromY_ = n.scaleY(); }
     void apply(Node& n, float p) override { n.setScale(lerp(fromX_, toX_, p), lerp(fromY_, toY_, p)); }
 
 private:
     float fromX_ = 1, fromY_ = 1, toX_, toY_;
-    bool relative_;
 };
 
 class RotateRun final : public TweenRun {
@@ -151,22 +138,6 @@ public:
 
 private:
     int from_ = 255, to_;
-};
-
-class TintRun final : public TweenRun {
-public:
-    TintRun(float d, Color to) : TweenRun(d), to_(to) {}
-    void begin(Node& n) override { from_ = n.tint(); }
-    void apply(Node& n, float p) override {
-        auto mix = [p](unsigned char a, unsigned char b) {
-            return static_cast<unsigned char>(
-                std::lround(lerp(static_cast<float>(a), static_cast<float>(b), p)));
-        };
-        n.setTint({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b), 255});
-    }
-
-private:
-    Color from_, to_;
 };
 
 class DelayRun final : public TweenRun {
@@ -452,23 +423,15 @@ float applyEase(Ease e, float p) {
     return p;
 }
 
-Action moveTo(Seconds t, Point to) { return tween<MoveRun>(t, to, false); }
-Action moveBy(Seconds t, Point by) { return tween<MoveRun>(t, by, true); }
-Action jumpTo(Seconds t, Point to, float height, int jumps) {
-    return tween<JumpRun>(t, to, height, jumps, false);
-}
-Action jumpBy(Seconds t, Point by, float height, int jumps) {
-    return tween<JumpRun>(t, by, height, jumps, true);
-}
-Action scaleTo(Seconds t, float s) { return tween<ScaleRun>(t, s, s, false); }
-Action scaleTo(Seconds t, float sx, float sy) { return tween<ScaleRun>(t, sx, sy, false); }
-Action scaleBy(Seconds t, float k) { return tween<ScaleRun>(t, k, k, true); }
+Action moveTo(Seconds t, Point to) { return tween<MoveRun>(t, to); }
+Action jumpTo(Seconds t, Point to, float height, int jumps) { return tween<JumpRun>(t, to, height, jumps); }
+Action scaleTo(Seconds t, float s) { return tween<ScaleRun>(t, s, s); }
+Action scaleTo(Seconds t, float sx, float sy) { return tween<ScaleRun>(t, sx, sy); }
 Action rotateTo(Seconds t, float degrees) { return tween<RotateRun>(t, degrees, false); }
 Action rotateBy(Seconds t, float degrees) { return tween<RotateRun>(t, degrees, true); }
 Action fadeTo(Seconds t, int opacity) { return tween<FadeRun>(t, opacity); }
 Action fadeIn(Seconds t) { return fadeTo(t, 255); }
 Action fadeOut(Seconds t) { return fadeTo(t, 0); }
-Action tintTo(Seconds t, Color c) { return tween<TintRun>(t, c); }
 Action delay(Seconds t) { return tween<DelayRun>(t); }
 Action progressTo(Seconds t, float percent) { return tween<ProgressRun>(t, 0.0f, percent, true); }
 Action progressFromTo(Seconds t, float from, float to) { return tween<ProgressRun>(t, from, to, false); }

@@ -44,18 +44,14 @@ private:
 
 // --- timed steps
 Action moveTo(Seconds t, Point to);
-Action moveBy(Seconds t, Point by);
 Action jumpTo(Seconds t, Point to, float height, int jumps);
-Action jumpBy(Seconds t, Point by, float height, int jumps);
 Action scaleTo(Seconds t, float s);
 Action scaleTo(Seconds t, float sx, float sy);
-Action scaleBy(Seconds t, float k);
 Action rotateTo(Seconds t, float degrees);
 Action rotateBy(Seconds t, float degrees);
 Action fadeTo(Seconds t, int opacity);
 Action fadeIn(Seconds t);
 Action fadeOut(Seconds t);
-Action tintTo(Seconds t, Color c);
 Action delay(Seconds t);
 // Progress of a ProgressBar node, in percent.
 Action progressTo(Seconds t, float percent);
@@ -88,7 +84,6 @@ Action together(A&&... steps) {
 inline Action backOut(Action a) { return eased(Ease::BackOut, std::move(a)); }
 inline Action backIn(Action a) { return eased(Ease::BackIn, std::move(a)); }
 inline Action circleOut(Action a) { return eased(Ease::CircleOut, std::move(a)); }
-inline Action elasticIn(Action a) { return eased(Ease::ElasticIn, std::move(a)); }
 
 float applyEase(Ease e, float p);
 

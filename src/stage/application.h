@@ -19,10 +19,8 @@ public:
     View(std::string name, Size frameSizeInPixels) : name_(std::move(name)), frame_(frameSizeInPixels) {}
     const std::string& name() const { return name_; }
     Size frameSize() const { return frame_; }
-    void setFrameSize(Size s) { frame_ = s; }
     // Exact fit: the design space is stretched to the frame without keeping the aspect ratio.
     void setDesignSize(Size s) { design_ = s; }
-    Size designSize() const { return design_; }
     Size windowSize() const { return design_.width > 0 ? design_ : frame_; }
     // Design points to the frame's pixels and back (frame pixels: origin top left, y down).
     Point toDesign(Point framePixel) const;

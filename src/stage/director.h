@@ -130,7 +130,6 @@ private:
     bool inputEnabled_ = true;
     bool loopRunning_ = true;
     bool ended_ = false;
-    bool dispatching_ = false;
     std::vector<Event> events_;
 };
 

@@ -53,10 +53,6 @@ void Node::removeFromParent() {
     parent_ = nullptr;
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) children_.back()->removeFromParent();
-}
-
 void Node::cleanupTree() {
     stopAllActions();
     unscheduleAll();
@@ -93,7 +89,8 @@ Point Node::toWorldSpace(Point local) const { return worldTransform().apply(loca
 
 void Node::run(Action action, int actionTag) {
     auto& in = director().internals();
-    auto slot = std::make_unique<ActionSlot>(ActionSlot{this, action, nullptr, actionTag, generation_});
+    auto slot =
+        std::make_unique<ActionSlot>(ActionSlot{this, std::move(action), nullptr, actionTag, generation_});
     slot->run = slot->recipe.start(*this);
     in.actions.push_back(std::move(slot));
 }

@@ -57,7 +57,6 @@ public:
     }
     // Detaches this node at once; it is destroyed at the end of the frame. Stops its actions and timers.
     void removeFromParent();
-    void removeAllChildren();
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     int z() const { return z_; }

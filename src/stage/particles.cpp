@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <numbers>
 
 #include "stage/draw_list.h"
@@ -43,9 +44,9 @@ std::string text(plist_t dict, const char* key) {
     if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return {};
     char* value = nullptr;
     plist_get_string_val(node, &value);
-    std::string out = value != nullptr ? value : "";
-    std::free(value);  // NOLINT(cppcoreguidelines-no-malloc): the library allocates with malloc
-    return out;
+    // The library allocates the string with malloc.
+    const std::unique_ptr<char, void (*)(void*)> owned(value, std::free);
+    return owned != nullptr ? std::string(owned.get()) : std::string();
 }
 
 // A colour is an array of four reals 0..1.

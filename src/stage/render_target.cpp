@@ -44,12 +44,17 @@ void RenderTarget::beginKeep() {
 void RenderTarget::draw(const Node& node, BlendFunc blend) {
     if (!passOpen_) return;
     const std::size_t first = open_.list.items().size();
+    drawAsPlaced(node);
+    open_.list.setBlendFrom(first, blend);
+}
+
+void RenderTarget::drawAsPlaced(const Node& node) {
+    if (!passOpen_) return;
+    // visitInDrawOrder places the node by its own transform from the origin, which is what a parent
+    // at the target's origin means.
     visitInDrawOrder(node, [this](const Node& n, const Affine& world, bool visible) {
         if (visible) n.draw(open_.list, world);
     });
-    // visitInDrawOrder places the node by its own transform from the origin, which is what a parent
-    // at the target's origin means; only the blend is the pass's.
-    open_.list.setBlendFrom(first, blend);
 }
 
 void RenderTarget::end() {

@@ -34,6 +34,8 @@ public:
     // Draws a node (and its children) as it is placed in its parent, as if that parent stood at the
     // target's origin, with this blend in place of the node's own.
     void draw(const Node& node, BlendFunc blend = blend::normal);
+    // The same, each node with the blend it is drawn with in the scene.
+    void drawAsPlaced(const Node& node);
     void end();
     // Writes the picture as a PNG with alpha; the call-back tells whether it was written.
     void saveToFile(std::string file, std::function<void(bool written)> saved);

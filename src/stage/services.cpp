@@ -47,8 +47,11 @@ private:
 
 class NoHost final : public HostBridge {
 public:
-    void callStatic(std::string_view, std::string_view, std::string_view) override {}
-    void callStatic(std::string_view, std::string_view, std::string_view, std::string_view) override {}
+    bool callStatic(std::string_view, std::string_view, std::string_view) override { return false; }
+    bool callStatic(std::string_view, std::string_view, std::string_view, std::string_view) override {
+        return false;
+    }
+    bool callStaticBool(std::string_view, std::string_view, std::string_view, bool) override { return false; }
 };
 
 class QuietLog final : public Log {

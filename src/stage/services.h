@@ -47,14 +47,18 @@ public:
 };
 
 // Static void methods of the host activity, looked up anew at every call. A failed lookup does
-// nothing; no call waits for an answer.
+// nothing; no call waits for an answer. Each call tells whether the host's method was found and
+// ran without throwing, for the few callers that show the child a result.
 class HostBridge {
 public:
     virtual ~HostBridge() = default;
-    virtual void callStatic(std::string_view classPath, std::string_view method,
+    virtual bool callStatic(std::string_view classPath, std::string_view method,
                             std::string_view signature) = 0;
-    virtual void callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+    virtual bool callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                             std::string_view utf8Argument) = 0;
+    // Named apart: a string literal would otherwise pick the bool overload.
+    virtual bool callStaticBool(std::string_view classPath, std::string_view method, std::string_view signature,
+                                bool argument) = 0;
 };
 
 class Log {

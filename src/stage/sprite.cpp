@@ -22,12 +22,6 @@ void Sprite::setImage(std::string image) {
     setContentSize(imageSize(image_).value_or(Size{}));
 }
 
-void Sprite::showTarget(std::string targetId, Size size) {
-    source_ = DrawItem::Source::Target;
-    image_ = std::move(targetId);
-    setContentSize(size);
-}
-
 void Sprite::corners(const Affine& world, Point out[4]) const {
     const Size s = contentSize();
     out[0] = world.apply({0, 0});
@@ -121,8 +115,7 @@ void ProgressBar::draw(DrawList& list, const Affine& world) const {
         std::sort(angles.begin(), angles.end());
         const Vertex centre = vertex(m);
         for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-            const float a0 = reverse_ ? -angles[i] : angles[i],
-                        a1 = reverse_ ? -angles[i + 1] : angles[i + 1];
+            const float a0 = angles[i], a1 = angles[i + 1];
             tris.insert(tris.end(), {centre, vertex(onEdge(a0)), vertex(onEdge(a1))});
         }
     }

@@ -22,8 +22,6 @@ public:
     bool flipY() const { return flipY_; }
     void setBlend(BlendFunc b) { blend_ = b; }
     BlendFunc blendFunc() const { return blend_; }
-    // Shows a render target's picture in place of a file.
-    void showTarget(std::string targetId, Size size);
 
     void draw(DrawList& list, const Affine& world) const override;
     std::string_view shows() const override { return image_; }
@@ -68,7 +66,6 @@ public:
     // Bar: which edge stays (0,0 bottom left .. 1,1 top right) and along which axes it changes.
     void setMidpoint(Point m) { midpoint_ = m; }
     void setBarChangeRate(Point r) { rate_ = r; }
-    void setReverse(bool r) { reverse_ = r; }
 
     void draw(DrawList& list, const Affine& world) const override;
 
@@ -77,7 +74,6 @@ private:
     float percent_ = 0;
     Point midpoint_{0.5f, 0.5f};
     Point rate_{1, 1};
-    bool reverse_ = false;
 };
 
 // Round-capped segments in solid colours.

@@ -168,6 +168,7 @@ TEST(MendedFaults, QuickPicksAfterAMatchMoveTheRightPieceAndTheScreenChangesOnce
     ASSERT_EQ(next.size(), 2u);
     EXPECT_TRUE(std::find(next.begin(), next.end(), a) == next.end());
     std::vector<Point> places;
+    places.reserve(next.size());
     for (int n : next) places.push_back(card(p, n)->center());
     p.wait(1.5f);
     EXPECT_EQ(pairsShown(p), next);

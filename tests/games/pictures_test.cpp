@@ -1,6 +1,5 @@
 // The picture games: the faults mended in the jigsaw and the maze, the jigsaw's cut and the maze's
 // rubbing on real rendered pixels, and the boards' layout rules, each played by touches.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "driver/pixels.h"
 #include "player.h"
 
 namespace {
@@ -16,31 +16,6 @@ namespace {
 using play::Player;
 using play::Shown;
 using stage::Point;
-
-// A PNG's pixels, straight RGBA.
-struct Png {
-    SDL_Surface* s;
-    explicit Png(const std::filesystem::path& file) : s(driver::readRgba(file)) {}
-    ~Png() { SDL_FreeSurface(s); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-    std::array<int, 4> at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-// The screen's pixel under a design point of the screen.
-std::array<int, 4> screenPixel(const Png& shot, Point p) {
-    return shot.at(static_cast<int>(p.x * static_cast<float>(shot.s->w) / 1024),
-                   static_cast<int>((768 - p.y) * static_cast<float>(shot.s->h) / 768));
-}
-
-int colourDistance(const std::array<int, 4>& a, const std::array<int, 4>& b) {
-    int d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a[c] - b[c]));
-    return d;
-}
 
 const play::Game& game(std::string_view name) {
     for (const play::Game& g : play::games())
@@ -116,11 +91,9 @@ TEST_P(PuzzleCut, TheNinePiecesShowThePictureOnItsCells) {
     d.wait(0.5f);
     const auto file = shotFile("glimmerhaven-puzzle-cut.png");
     ASSERT_TRUE(d.shot(file)) << d.error();
-    const Png shot(file);
+    const driver::Pixels shot(file);
     const bool twice = frame.width > 1280;
-    const Png picture(*driver::builtAssets() / (twice ? "2x" : "") / "View21_PuzzleImg1.png");
-    ASSERT_NE(shot.s, nullptr);
-    ASSERT_NE(picture.s, nullptr);
+    const driver::Pixels picture(*driver::builtAssets() / (twice ? "2x" : "") / "View21_PuzzleImg1.png");
     // The whole picture, 544 x 535 points, would stand centred on (305, 295); the pieces cover it
     // from 0.07 of a box in on the left and 5 points down from the top, 3 x 175 points each way.
     const float left = 305 - 272, top = 295 + 267.5f, density = twice ? 2 : 1;
@@ -131,13 +104,14 @@ TEST_P(PuzzleCut, TheNinePiecesShowThePictureOnItsCells) {
             if (left + x < 100 && top - y > 540) continue;          // under the back button
             // The cells stand a quarter point off the picture's own grid: the nearest of the
             // picture's neighbouring pixels must match.
-            const auto got = screenPixel(shot, {left + x, top - y});
+            const auto got = shot.screen({left + x, top - y});
             int best = 255;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    best = std::min(best, colourDistance(picture.at(static_cast<int>(x * density) + dx,
-                                                                    static_cast<int>(y * density) + dy),
-                                                         got));
+                    best =
+                        std::min(best, driver::colourDistance(picture.at(static_cast<int>(x * density) + dx,
+                                                                         static_cast<int>(y * density) + dy),
+                                                              got));
             ++compared;
             off += best > 24;
         }
@@ -151,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(BothDensities, PuzzleCut,
                          [](const auto& info) { return info.param.width > 1280 ? "Twice" : "Once"; });
 
 // A point of route 1's cover away from the princess and the castle, in the cover picture's pixels.
-Point coverPoint(const Png& cover) {
-    for (int y = 40; y < cover.s->h - 40; y += 3)
-        for (int x = 200; x < cover.s->w - 200; x += 3)
+Point coverPoint(const driver::Pixels& cover) {
+    for (int y = 40; y < cover.height() - 40; y += 3)
+        for (int x = 200; x < cover.width() - 200; x += 3)
             if (cover.at(x, y)[3] == 255 && cover.at(x + 12, y)[3] == 255 && cover.at(x, y + 12)[3] == 255 &&
                 cover.at(x - 12, y)[3] == 255 && cover.at(x, y - 12)[3] == 255)
                 return {static_cast<float>(x), static_cast<float>(y)};
@@ -168,14 +142,14 @@ TEST_P(MazeRubbing, TheTrailShowsWhereTheFingerRubs) {
     driver::Driver d({.frame = GetParam(), .renders = true});
     d.open("MazeView");
     d.wait(1.5f);  // on a notched screen the layer's height is back to its own by now
-    const Png cover(*driver::builtAssets() / "MazeView_Line1_1.png");
+    const driver::Pixels cover(*driver::builtAssets() / "MazeView_Line1_1.png");
     const Point inCover = coverPoint(cover);
     ASSERT_GE(inCover.x, 0);
     const auto line = d.find("MazeView_Line1_2.png");
     ASSERT_TRUE(line);
     const stage::Rect box = line->box;  // where the maze is on the screen
-    const Point over{box.x + inCover.x / static_cast<float>(cover.s->w) * box.width,
-                     box.y + (1 - inCover.y / static_cast<float>(cover.s->h)) * box.height};
+    const Point over{box.x + inCover.x / static_cast<float>(cover.width()) * box.width,
+                     box.y + (1 - inCover.y / static_cast<float>(cover.height())) * box.height};
     const auto before = shotFile("glimmerhaven-maze-before.png"),
                after = shotFile("glimmerhaven-maze-after.png");
     ASSERT_TRUE(d.shot(before)) << d.error();
@@ -188,9 +162,9 @@ TEST_P(MazeRubbing, TheTrailShowsWhereTheFingerRubs) {
     driver::rub(d, over, over, 12, 4);
     d.wait(0.1f);
     ASSERT_TRUE(d.shot(after)) << d.error();
-    const Png a(before), b(after);
-    const auto was = screenPixel(a, over), is = screenPixel(b, over);
-    EXPECT_GT(colourDistance(was, is), 40) << "nothing rubbed away under the finger";
+    const driver::Pixels a(before), b(after);
+    const auto was = a.screen(over), is = b.screen(over);
+    EXPECT_GT(driver::colourDistance(was, is), 40) << "nothing rubbed away under the finger";
     EXPECT_GT(is[0], 200);  // the trail's pink
     EXPECT_LT(is[1], 170);
 }

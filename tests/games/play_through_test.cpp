@@ -29,7 +29,10 @@ class PlayThrough : public ::testing::TestWithParam<play::Game> {};
 TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing) {
     const play::Game& game = GetParam();
     Player p;
-    p.enterFromPackPage(game.pack, game.number);
+    if (game.pack == 0)
+        p.open(game.name);
+    else
+        p.enterFromPackPage(game.pack, game.number);
     ASSERT_EQ(p.d.scene(), game.name);
     const auto gesture = p.handGesture();
     if (game.showsHand) {

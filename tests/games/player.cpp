@@ -329,6 +329,60 @@ bool missingStep(Player& p) {
     return false;
 }
 
+// What comes next, three rows of three: the answer whose picture completes the grid, onto the mark.
+bool nextGridStep(Player& p) {
+    const auto mark = p.first("View14QuestionMark.png");
+    if (!mark) return p.wait(0.4f), false;
+    for (const Shown& answer : p.onScreen([](const Shown& s) { return starts(s.image, "View14Ans"); }))
+        if (answer.image.ends_with("_1.png") && answer.opacity == 255) {
+            p.drag(answer.center(), mark->center());
+            p.wait(0.8f);
+            return true;
+        }
+    return p.wait(0.4f), false;
+}
+
+}  // namespace
+
+// The sum the two panels show: the things counted left and right, and the sign on the answer panel.
+Sum sumShown(const Player& p) {
+    Sum sum;
+    for (const Shown& s : p.onScreen([](const Shown& s) { return starts(s.image, "MathSumObj"); }))
+        if (s.center().y > 380) ++(s.center().x < 540 ? sum.first : sum.second);
+    sum.result = p.first("Math_AnsPnl2.png") ? sum.first - sum.second : sum.first + sum.second;
+    return sum;
+}
+
+// The three boxes of the sum, left to right, shown or not yet: the numbers' places on the answer panel.
+std::vector<Shown> sumBoxes(const Player& p) {
+    std::vector<Shown> boxes;
+    for (const Shown& s : p.d.nodes())
+        if (starts(s.image, "MathSumNo") && std::abs(s.center().y - 258) < 6 && boxes.size() < 3)
+            boxes.push_back(s);
+    return byX(boxes);
+}
+
+int numberShown(const Shown& box) { return box.visible ? numberAfter(box.image, "MathSumNo") : -1; }
+
+namespace {
+
+// Sums: the first box that does not show its number yet gets that number's tile.
+bool sumStep(Player& p) {
+    const Sum sum = sumShown(p);
+    const auto boxes = sumBoxes(p);
+    const int want[] = {sum.first, sum.second, sum.result};
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        if (numberShown(boxes[b]) == want[b]) continue;
+        const auto tile = p.first("MathSumNo" + std::to_string(want[b]) + ".png");
+        if (!tile) break;
+        p.drag(tile->center(), boxes[b].center());
+        p.wait(0.4f);
+        return true;
+    }
+    p.wait(0.5f);
+    return false;
+}
+
 // Same object and mirror image: the hit areas lie over the board's look-alikes, and choice 1, the
 // first of them, is the right one.
 Step firstChoiceStep(const char* hitArea) {
@@ -541,6 +595,11 @@ const std::vector<Game>& games() {
         // The tenth maze solved: it stays, with no panel.
         {"MazeView", 5, 24, "TitleSnd24.mp3", "", mazeStep,
          [](Player& p) { return p.first("MazeView_Bg10.png") && p.praisedSinceScene(); }, 2, false, false},
+        // The two games that no menu opens, entered by name.
+        {"WhatComesNext", 0, 0, "TitleSnd1.mp3", "put.mp3", nextGridStep,
+         [](Player& p) { return p.ended(); }},
+        {"MathsSum", 0, 0, "TitleSnd1.mp3", "put.mp3", sumStep,
+         [](Player& p) { return p.count("scene", "MathsSum") >= 3; }},
     };
     return table;
 }

@@ -18,6 +18,7 @@ using stage::Point;
 class Player {
 public:
     explicit Player(std::uint64_t seed = 1) : d({.seed = seed}) {}
+    explicit Player(const driver::Options& options) : d(options) {}
 
     driver::Driver d;
 
@@ -36,8 +37,8 @@ public:
     std::vector<Shown> all(const std::string& image) const;
 
     // Watches the hand for one cycle of its gesture; none if no hand shows.
-    std::optional<driver::Gesture> handGesture() {
-        auto g = driver::watchHand(d);
+    std::optional<driver::Gesture> handGesture(float patience = 3.0f) {
+        auto g = driver::watchHand(d, patience);
         collect();
         return g;
     }
@@ -64,7 +65,7 @@ using Step = std::function<bool(Player&)>;
 
 struct Game {
     const char* name;
-    int pack, number;        // where the pack page shows it
+    int pack, number;        // where the pack page shows it; 0 for a game opened by name
     const char* titleVoice;  // the spoken title, or the first words of it
     const char* rightSound;  // what a right step sounds like; "#" for a spoken number
     Step step;
@@ -77,6 +78,15 @@ struct Game {
 };
 
 const std::vector<Game>& games();
+
+// What the sum game shows: the two groups counted, and the result the sign asks for.
+struct Sum {
+    int first = 0, second = 0, result = 0;
+};
+Sum sumShown(const Player& p);
+// Its three boxes, left to right, shown or still hidden; a hidden box shows no number (-1).
+std::vector<Shown> sumBoxes(const Player& p);
+int numberShown(const Shown& box);
 inline void PrintTo(const Game& game, std::ostream* os) { *os << game.name; }
 
 }  // namespace play

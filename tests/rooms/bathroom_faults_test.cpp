@@ -76,7 +76,7 @@ TEST_F(BathroomFault, AReopenedBasinStartsAfresh) {
     ASSERT_TRUE(g);
     driver::perform(d, *g);  // pours
     d.wait(0.5);
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(0.8);
     open(kBasinMarker);
     j.take(d);

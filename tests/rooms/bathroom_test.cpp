@@ -15,22 +15,6 @@ void endOnThePanelAndGoBackToTheMap(Driver& d, driver::Journal& j) {
     EXPECT_GE(j.count("effect", "sink water.mp3"), 1);
 }
 
-// From the castle map: the bathroom's icon, then the intro's start button.
-void openFromTheMap(Driver& d) {
-    ASSERT_TRUE(d.open("LevelScreen"));
-    d.wait(1.0);
-    const auto icon = shown(d, "LS_Lvl6.png");
-    ASSERT_TRUE(icon);
-    d.tap(icon->center());
-    d.wait(1.5);
-    ASSERT_EQ(d.scene(), "Bathroom");
-    d.wait(3.0);
-    const auto go = shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(2.7);
-}
-
 TEST(Bathroom, PlaysFromTheMapToThePanelAndBackToTheMap) {
     for (bool lastMarkerFirst : {false, true}) {
         SCOPED_TRACE(lastMarkerFirst ? "last task first, opened by name" : "first task first, from the map");
@@ -39,7 +23,7 @@ TEST(Bathroom, PlaysFromTheMapToThePanelAndBackToTheMap) {
         if (lastMarkerFirst)
             startRoom(d, "Bathroom");
         else
-            openFromTheMap(d);
+            startFromMap(d, 6, "Bathroom");
         repairBathroom(d, lastMarkerFirst);
         ASSERT_EQ(repairsLeft(d), 0);
         finishBathroom(d);

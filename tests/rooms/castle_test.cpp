@@ -11,16 +11,7 @@ using stage::Point;
 TEST(Castle, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     Driver d;
     driver::Journal j;
-    ASSERT_TRUE(d.open("LevelScreen"));
-    const auto icon = shown(d, "LS_Lvl7.png");
-    ASSERT_TRUE(icon);
-    d.tap(icon->center());
-    d.wait(4.0);
-    ASSERT_EQ(d.scene(), "PrincessCastle");
-    const auto go = shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(2.7);
+    startFromMap(d, 7, "PrincessCastle");
     repairCastle(d);
     EXPECT_EQ(markersLeft(d), 1);  // only the one over the fallen tree
     // Every repair shows in the room.
@@ -79,7 +70,7 @@ TEST(CastleFault, TheFenceReopenedAfterTheHammerCameStartsAfreshAndCanBeFinished
     openTask(d, kFence);
     putPicketAndNails(d);
     ASSERT_TRUE(shown(d, "PC_PopupHammar.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     openTask(d, kFence);
     EXPECT_FALSE(shown(d, "PC_PopupHammar.png"));
@@ -158,7 +149,7 @@ TEST(CastleFault, TheTowerCrackReopenedStartsAgainFromThePutty) {
     openTask(d, kCastleCrack);
     fillCastleCrack(d);
     ASSERT_TRUE(shown(d, "RC_PopupPaintBucket.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     openTask(d, kCastleCrack);
     EXPECT_TRUE(shown(d, "RC_Popup1_Tool2.png")) << "the pot is back";

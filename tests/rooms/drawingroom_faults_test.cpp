@@ -8,7 +8,6 @@ namespace {
 
 using namespace rooms_test;
 
-constexpr stage::Point kClose{838, 566};
 constexpr stage::Point kNeedlePoint{-70, -50};  // where the sofa and chair needles sew, from the finger
 
 struct LivingRoomFault : ::testing::Test {
@@ -48,7 +47,8 @@ TEST_F(LivingRoomFault, APhotoOverItsOwnFrameAndAnotherGoesIntoItsOwn) {
     open(1);
     const Shown photo = find("DR_Popup1_Photo3.png");
     const auto places = driver::all(d, "DR_Popup1_Photo2.png");
-    const Shown above = places.front(), own = driver::all(d, "DR_Popup1_Photo3.png").front();
+    const Shown& above = places.front();
+    const Shown own = driver::all(d, "DR_Popup1_Photo3.png").front();
     const stage::Point between{own.center().x, (above.box.y + own.box.top()) / 2};
     const stage::Rect held{between.x - photo.box.width / 2, between.y - photo.box.height / 2, photo.box.width,
                            photo.box.height};
@@ -93,7 +93,7 @@ TEST_F(LivingRoomFault, TheSofaFlapComesBackWhenThePopupStartsAgain) {
     d.wait(2.6);
     ASSERT_TRUE(sewn("drStitches4.png"));
     EXPECT_FALSE(shown(d, "DR_SofaHandle1.png"));
-    d.tap(kClose);
+    d.tap(kPopupClose);
     d.wait(1.0);
     open(3);
     EXPECT_TRUE(shown(d, "DR_SofaHandle1.png"));

@@ -6,7 +6,6 @@ namespace {
 
 using namespace rooms_test;
 
-constexpr stage::Point kClose{838, 566};
 constexpr stage::Point kFingertip = driver::kFingertip;
 
 struct KitchenFault : ::testing::Test {
@@ -129,8 +128,8 @@ TEST_F(KitchenFault, AReopenedOvenStartsDry) {
     const auto spray = driver::watchHand(d);
     ASSERT_TRUE(spray);
     driver::perform(d, *spray);
-    d.tap(kClose);  // as the spray show begins
-    d.wait(0.52);   // closed, and reopened before the old show would end
+    d.tap(kPopupClose);  // as the spray show begins
+    d.wait(0.52);        // closed, and reopened before the old show would end
     d.tap(find("KV_Oven1.png").center());
     d.wait(3.0);  // past the old show's end
     EXPECT_TRUE(shownAll(d, "PC_WaterDrop.png").empty());

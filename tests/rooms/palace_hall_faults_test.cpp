@@ -39,7 +39,7 @@ TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
         d.wait(0.8);
         EXPECT_TRUE(shown(d, "KV_ScrubTool.png"))
             << "the sponge comes in after one spray, task " << static_cast<int>(task);
-        d.tap({838, 566});
+        d.tap(kPopupClose);
         d.wait(0.8);
     }
 }

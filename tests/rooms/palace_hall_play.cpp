@@ -66,7 +66,7 @@ Point hallObject(HallTask task) {
 
 void repairHallTask(Driver& d, HallTask task) {
     for (int i = 0; i < 3 && popupOpen(d); ++i) {  // one left open is closed first
-        d.tap({838, 566});
+        d.tap(kPopupClose);
         d.wait(0.8);
     }
     const int before = markersLeft(d);

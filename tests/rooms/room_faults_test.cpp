@@ -11,7 +11,6 @@ using namespace rooms_test;
 // The bedroom's markers, where a child sees them.
 constexpr stage::Point kMarker[] = {{},         {147, 630}, {231, 640}, {613, 665}, {690, 618},
                                     {889, 613}, {978, 541}, {737, 404}, {140, 368}, {487, 227}};
-constexpr stage::Point kClose{838, 566};
 
 struct BedroomFault : ::testing::Test {
     Driver d;
@@ -37,7 +36,7 @@ TEST_F(BedroomFault, AReopenedPopupStartsAfreshAndTheOldStepsStop) {
     EXPECT_EQ(loaded.opacity, 254);
     d.drag(loaded.center(), find("RC_PopupCrack.png").center());  // starts smoothing it on
     d.wait(0.3);
-    d.tap(kClose);
+    d.tap(kPopupClose);
     d.wait(0.8);
     open(1);
     d.wait(3.0);  // long past the old steps' ends
@@ -70,7 +69,7 @@ TEST_F(BedroomFault, OneTouchOpensOnePopup) {
     for (int task = 1; task <= 9; ++task) {
         open(task);
         EXPECT_EQ(opened(), 1) << "task " << task;
-        d.tap(kClose);
+        d.tap(kPopupClose);
         d.wait(0.8);
     }
 }

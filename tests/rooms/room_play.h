@@ -3,6 +3,7 @@
 // what the hand shows, then the cleaning tools and the tidy-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ using driver::Shown;
 using driver::shown;
 using driver::shownAll;
 
+// The close button of every popup's frame.
+inline constexpr stage::Point kPopupClose{838, 566};
+
 // The intro: waits for the start button and taps it; the room takes touches 2.5 s later.
 inline void startRoom(Driver& d, const std::string& room) {
     ASSERT_TRUE(d.open(room));
@@ -31,7 +35,7 @@ inline void startRoom(Driver& d, const std::string& room) {
 
 // From the castle map: the room's icon, then its intro's start button.
 inline void startFromMap(Driver& d, int room, const std::string& scene) {
-    d.open("LevelScreen");
+    ASSERT_TRUE(d.open("LevelScreen"));
     d.wait(0.5);
     const auto icon = shown(d, "LS_Lvl" + std::to_string(room) + ".png");
     ASSERT_TRUE(icon);
@@ -61,6 +65,38 @@ inline void leaveThroughThePanel(Driver& d) {
 
 // The task markers still bobbing over broken things.
 inline int markersLeft(const Driver& d) { return static_cast<int>(shownAll(d, "RC_Hint.png").size()); }
+
+// A room played twice by touches alone, its tasks in the order given and then backwards, the first
+// time from its icon on the castle map: each repair takes its marker away, the last one brings the
+// later phase's `laterMarkers`, and the finished room is left through the panel with nothing missing.
+template <class Tasks, class Repair, class Finish>
+void playBothWays(int icon, const std::string& scene, const Tasks& forwards, int laterMarkers, Repair repair,
+                  Finish finish) {
+    Tasks backwards = forwards;
+    std::reverse(backwards.begin(), backwards.end());
+    bool fromTheMap = true;
+    for (const Tasks& order : {forwards, backwards}) {
+        SCOPED_TRACE(fromTheMap ? "in order, from the map" : "backwards, opened by name");
+        Driver d;
+        driver::Journal j;
+        if (fromTheMap) {
+            startFromMap(d, icon, scene);
+            fromTheMap = false;
+        } else {
+            startRoom(d, scene);
+        }
+        for (const auto& t : order) {
+            const int before = markersLeft(d);
+            repair(d, t);
+            EXPECT_EQ(markersLeft(d), before == 1 ? laterMarkers : before - 1)
+                << "task " << static_cast<int>(t);
+        }
+        finish(d);
+        leaveThroughThePanel(d);
+        j.take(d);
+        EXPECT_EQ(j.missing(), "");
+    }
+}
 
 // Opens each marked task in turn and follows the hand until the task is done.
 // A popup left open (by rough play) is closed first, as a child would close it to choose another.

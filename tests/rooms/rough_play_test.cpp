@@ -59,7 +59,7 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
                 d.tap(something());
                 break;
             case 4:
-                d.tap({838, 566});
+                d.tap(kPopupClose);
                 break;  // a popup's close button
             default:
                 d.wait(chance.uniformReal(0.05f, 1.2f));

@@ -8,7 +8,6 @@ namespace {
 
 using stage::Point;
 
-constexpr Point kClose{838, 566};
 constexpr int kFloorSet[] = {1, 2, 4, 5, 6, 14, 15, 20};
 
 bool brokenStill(const Driver& d, int task) {
@@ -94,7 +93,7 @@ void fitThePieces(Driver& d, int task) {
 // A popup left open: close it (with every cloth in the drum only the door answers first).
 void closeWhatIsOpen(Driver& d) {
     for (int attempt = 0; attempt < 3 && popupOpen(d); ++attempt) {
-        d.tap(kClose);
+        d.tap(kPopupClose);
         d.wait(0.8);
         if (!popupOpen(d)) return;
         if (const auto door = shown(d, "SR_PopMachineDoor1.png"); door && door->opacity == 255)

@@ -10,26 +10,10 @@ namespace {
 using namespace rooms_test;
 using stage::Point;
 
-// From the castle map's store room icon through the intro.
-void openFromTheMap(Driver& d) {
-    ASSERT_TRUE(d.open("LevelScreen"));
-    d.wait(1.0);
-    const auto icon = shown(d, "LS_Lvl3.png");
-    ASSERT_TRUE(icon);
-    d.tap(icon->center());
-    d.wait(2.0);
-    ASSERT_EQ(d.scene(), "StoreRoom");
-    d.wait(2.0);
-    const auto go = shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(2.7);
-}
-
 TEST(StoreRoom, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
     Driver d;
     driver::Journal j;
-    openFromTheMap(d);
+    startFromMap(d, 3, "StoreRoom");
     EXPECT_EQ(markersLeft(d), 5);
     repairStoreRoom(d, {5, 3, 1, 4, 2});  // any order will do
     EXPECT_EQ(markersLeft(d), 8) << "each thing on the floor shows where it lies";
@@ -67,7 +51,7 @@ struct StoreRoomSteps : ::testing::Test {
 TEST_F(StoreRoomSteps, WithTheClothesInOnlyTheDoorAnswers) {
     openWashing();
     allClothesIn();
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(0.8);
     EXPECT_EQ(find("RC_Popup.png").box.width, 652) << "the popup stayed open";
     d.tap(d.find("SR_Popup1Drawer.png")->box.center());  // the shut drawer does not open yet
@@ -76,7 +60,7 @@ TEST_F(StoreRoomSteps, WithTheClothesInOnlyTheDoorAnswers) {
     d.tap(find("SR_PopMachineDoor1.png").center());
     d.wait(0.3);
     EXPECT_TRUE(shown(d, "SR_PopMachineDoor2.png"));
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(0.8);
     EXPECT_FALSE(shown(d, "RC_Popup.png")) << "once the door is shut the popup closes again";
 }
@@ -90,7 +74,7 @@ TEST_F(StoreRoomSteps, AReopenedPopupStartsAfresh) {
     driver::perform(d, *g);
     d.wait(1.0);
     EXPECT_EQ(shownAll(d, "SR_Pop2_Item2.png").size(), 1u);  // in its place, no longer lying apart
-    d.tap({838, 566});
+    d.tap(kPopupClose);
     d.wait(1.0);
     d.tap(find("SR_Object7_Repair.png").center());
     d.wait(0.6);

@@ -1,28 +1,16 @@
 // Off-screen pictures through the real renderer (OpenGL without a window): the erase and clip blends
 // give the right pixels, and a target writes itself as a PNG.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "driver/driver.h"
+#include "driver/pixels.h"
 #include "stage/application.h"
 #include "stage/render_target.h"
 #include "stage/sprite.h"
 
 namespace {
-
-struct Pixels {
-    SDL_Surface* s;
-    explicit Pixels(const std::filesystem::path& png) : s(driver::readRgba(png)) {}
-    ~Pixels() { SDL_FreeSurface(s); }
-    // Red, green, blue, alpha at a design point of a 1024 x 768 frame.
-    std::array<int, 4> at(float x, float y) const {
-        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(768 - y) * s->pitch +
-                        static_cast<int>(x) * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
 
 TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
     driver::Driver d({.renders = true});
@@ -63,14 +51,13 @@ TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
     EXPECT_TRUE(written);
     EXPECT_TRUE(std::filesystem::exists(stage::platform().writableFolder + "/target.png"));
 
-    const Pixels px(shot);
-    ASSERT_NE(px.s, nullptr);
-    EXPECT_EQ(px.at(30, 50), (std::array<int, 4>{255, 255, 255, 255}));  // the disc's kept left side
-    EXPECT_EQ(px.at(70, 50)[0], 0);                                      // cut away
-    EXPECT_EQ(px.at(110, 50)[0], 0);                                     // erasing nothing leaves nothing
-    EXPECT_LT(px.at(270, 100)[0], 200);  // the picture's green, inside the disc
-    EXPECT_GT(px.at(270, 100)[1], 150);
-    EXPECT_EQ(px.at(300, 150)[1], 0);  // outside the disc the picture is clipped away
+    const driver::Pixels px(shot);
+    EXPECT_EQ(px.screen({30, 50}), (std::array<int, 4>{255, 255, 255, 255}));  // the disc's kept left side
+    EXPECT_EQ(px.screen({70, 50})[0], 0);                                      // cut away
+    EXPECT_EQ(px.screen({110, 50})[0], 0);     // erasing nothing leaves nothing
+    EXPECT_LT(px.screen({270, 100})[0], 200);  // the picture's green, inside the disc
+    EXPECT_GT(px.screen({270, 100})[1], 150);
+    EXPECT_EQ(px.screen({300, 150})[1], 0);  // outside the disc the picture is clipped away
 }
 
 }  // namespace

@@ -20,21 +20,15 @@ std::optional<std::filesystem::path> builtAssets() {
     return shell::findAssetFolder();
 }
 
-SDL_Surface* readRgba(const std::filesystem::path& png) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
-
 // SDL's video and OpenGL are started once and kept for the life of the process, although SDL would
 // unload OpenGL with the last window: what Mesa keeps until exit is still reachable then, or reported
 // under its own library's name for the sanitizers' suppressions, and never as an unknown module.
+namespace {
 bool keepGlLoaded() {
     static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     return loaded;
 }
+}  // namespace
 
 // The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
 struct Driver::Screen {

@@ -12,8 +12,6 @@
 #include "stage/director.h"
 #include "stage/geometry.h"
 
-struct SDL_Surface;
-
 namespace shell {
 class Machine;
 }
@@ -90,10 +88,6 @@ private:
     std::string error_;
     bool renders_ = false;
 };
-
-// A PNG's pixels as straight RGBA bytes (SDL_PIXELFORMAT_ABGR8888), for looking at shots; the caller
-// frees it. None if it cannot be read.
-SDL_Surface* readRgba(const std::filesystem::path& png);
 
 // The asset folder the build made, for tests and rehearse.
 std::optional<std::filesystem::path> builtAssets();

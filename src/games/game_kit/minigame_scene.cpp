@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/globals.h"
+#include "games/game_kit/scroll_list.h"
 #include "kit/overlay_layer.h"
 #include "stage/services.h"
 
@@ -79,6 +80,15 @@ void MinigameScene::praise(float wait) {
 }
 
 void MinigameScene::lockBoard(float seconds) { background->run(delay(seconds)); }
+
+bool MinigameScene::arrowTapped(Sprite& arrow, Point p, Seconds lock) {
+    if (arrow.opacity() != ScrollList::kUsable || !arrow.boundingBox().contains(p) || boardBusy())
+        return false;
+    hideHand();
+    lockBoard(static_cast<float>(lock));
+    arrow.run(kit::buttonPulse(0.1, 0.8f, 1.0f));
+    return true;
+}
 
 void MinigameScene::endGame() {
     if (ended) return;

@@ -18,6 +18,10 @@ namespace games {
 // Where sprites wait until they are needed: far outside the screen.
 inline constexpr stage::Point parkedPosition{-10000, -10000};
 
+// Where the hand's fingertip lies from the centre of what it shows, for the usual pieces; a game
+// whose pieces are smaller or wider keeps its own.
+inline constexpr stage::Point kHandOffset{40, -40};
+
 struct GameLook {
     std::string_view background;  // "Name_Bg.png"; a notched screen shows "Name_Bg_x.png"
     std::string_view title = {};  // none when empty
@@ -74,6 +78,8 @@ protected:
     // Background-busy lock: a tap is refused while the background still runs a step.
     bool boardBusy() const { return background->runningActions() > 0; }
     void lockBoard(float seconds);
+    // A list arrow that is usable, under the point and not locked: it pulses and locks the board.
+    bool arrowTapped(stage::Sprite& arrow, stage::Point p, stage::Seconds lock);
 
     // A tapped choice: it pulses, then a wrong one gets the gentle sound and its cross, a right one
     // the bright sound, its tick, a praise and a small burst. True if it was the right one.

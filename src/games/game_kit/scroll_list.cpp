@@ -12,17 +12,19 @@ void ScrollList::build(std::vector<Node*> panels, Places places, Sprite& forward
     panels_.insert(panels_.end(), panels.begin(), panels.end());
     places_ = places;
     forward_ = &forward, backward_ = &backward;
-    for (int j = 1; j <= count(); ++j)
-        panel(j).setPosition(j == 1 ? places.upper : j == 2 ? places.lower : places.below);
+    for (int j = 1; j <= count(); ++j) {
+        const bool inView = j <= shown();
+        panel(j).setPosition(inView ? places.inView[static_cast<std::size_t>(j - 1)] : places.below);
+        if (places.hidesOutOfView) panel(j).setVisible(inView);
+    }
     dimArrows();
 }
 
 bool ScrollList::forward() {
     if (!canForward()) return false;
     ++top_;
-    slide(top_ - 1, places_.above);
-    slide(top_, places_.upper);
-    slide(top_ + 1, places_.lower);
+    slideOut(top_ - 1, places_.above);
+    slideInView();
     dimArrows();
     return true;
 }
@@ -30,9 +32,8 @@ bool ScrollList::forward() {
 bool ScrollList::backward() {
     if (!canBackward()) return false;
     --top_;
-    slide(top_, places_.upper);
-    slide(top_ + 1, places_.lower);
-    slide(top_ + 2, places_.below);
+    slideInView();
+    slideOut(top_ + shown(), places_.below);
     dimArrows();
     return true;
 }
@@ -43,9 +44,22 @@ int ScrollList::panelAt(Point p) const {
     return 0;
 }
 
-void ScrollList::slide(int j, Point to) {
-    panel(j).stopActionsByTag(kSlideTag);
-    panel(j).run(seq(delay(0), moveTo(kSlide, to)), kSlideTag);
+void ScrollList::slideInView() {
+    for (int i = 0; i < shown(); ++i) slide(top_ + i, places_.inView[static_cast<std::size_t>(i)], true);
+}
+
+void ScrollList::slideOut(int j, Point to) {
+    if (places_.hidesOutOfView) panel(j).setVisible(false);
+    slide(j, to, false);
+}
+
+void ScrollList::slide(int j, Point to, bool showsOnArrival) {
+    Node& node = panel(j);
+    node.stopActionsByTag(kSlideTag);
+    if (showsOnArrival && places_.hidesOutOfView)
+        node.run(seq(delay(0), moveTo(kSlide, to), call([&node] { node.setVisible(true); })), kSlideTag);
+    else
+        node.run(seq(delay(0), moveTo(kSlide, to)), kSlideTag);
 }
 
 void ScrollList::dimArrows() {

@@ -59,7 +59,6 @@ constexpr std::array<Layout, 10> kLayouts = {{
        {205, 129}}}},
 }};
 
-constexpr Point kHandOffset{40, -40};
 constexpr Color kLabelColor = kBlack;
 constexpr float kLabelSize = 50;
 constexpr Seconds kLabelStep = 0.1;  // the labels of box b appear about b x 0.1 s after the start
@@ -123,7 +122,7 @@ void Counting::EntrySound() {
     // The hand taps the right label of the first box that is still open.
     for (int b = 1; b <= kBoxes; ++b)
         if (labels.isOpen((b - 1) * kLabels + 1)) {
-            hint->pressHint(kHandDelay, label(b, 1).position() + kHandOffset);
+            hint->pressHint(kHandDelay, label(b, 1).position() + games::kHandOffset);
             return;
         }
 }

@@ -25,7 +25,6 @@ Point groupSpot(int g, int k) {
 }
 
 constexpr float kThingScale = 0.9f;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kBack = 0.3, kNextBoard = 0.5;
 constexpr int kCopyZ = 5;
 
@@ -67,7 +66,7 @@ bool MathsEquation::init() {
                 .setScale(kThingScale);
         }
     const Point from = signButton[static_cast<std::size_t>(rightSign(1))]->position();
-    firstVisitDrag(0.4f, from + kHandOffset, answerSign[1]->position() + kHandOffset);
+    firstVisitDrag(0.4f, from + games::kHandOffset, answerSign[1]->position() + games::kHandOffset);
     buildTail();
     return true;
 }

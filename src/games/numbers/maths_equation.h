@@ -24,7 +24,9 @@ private:
     static constexpr int kObjectKinds = 42;
 
     int rightSign(int row) const;
-    int count(int row, int side) const { return groupCount[static_cast<std::size_t>(2 * row - 1 + side)]; }
+    int count(int row, int side) const {
+        return groupCount[(2 * static_cast<std::size_t>(row)) - 1 + static_cast<std::size_t>(side)];
+    }
 
     std::array<int, 2 * kRows + 1> groupCount{};
     std::array<stage::Sprite*, kSigns + 1> signButton{};

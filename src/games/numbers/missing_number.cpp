@@ -168,7 +168,6 @@ constexpr std::array<Point, 21> kTileAt = {
 constexpr int kFirstPicture = 11;  // every visit starts on the long train
 constexpr float kLabelSize = 45;
 constexpr int kCopyZ = 10;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kSnap = 0.1, kBack = 0.3, kBurstDelay = 0.1, kPraiseDelay = 0.7, kNextPicture = 1.2;
 
 }  // namespace
@@ -195,8 +194,11 @@ bool MissingNumber::init() {
     }
     showPicture();
     const int j = label(1).isVisible() ? 2 : 1;
-    firstVisitDrag(0.4f, numberTile[static_cast<std::size_t>(startNumber + j)]->position() + kHandOffset,
-                   label(j).position() + kHandOffset);
+    firstVisitDrag(
+        0.4f,
+        numberTile[static_cast<std::size_t>(startNumber) + static_cast<std::size_t>(j)]->position() +
+            games::kHandOffset,
+        label(j).position() + games::kHandOffset);
     buildTail();
     return true;
 }

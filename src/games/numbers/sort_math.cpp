@@ -75,7 +75,6 @@ constexpr int kHighestTerm = 10;
 constexpr float kPieceLabelSize = 30, kSlotLabelSize = 20;
 constexpr Opacity kFreeSlot = 0, kFilledSlot = 1;  // a part is never seen: its opacity keeps its state
 constexpr int kHeldZ = 10, kReturnedZ = 1;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kSnap = 0.1, kBack = 0.3, kPraiseDelay = 0.99, kSumShows = 0.1, kBurstDelay = 0.1,
                   kNextPicture = 0.5;
 
@@ -106,7 +105,8 @@ bool SortMath::init() {
             addToBoard(*n);
     }
     showPicture();
-    firstVisitDrag(0.4f, sumPiece[1]->position() + kHandOffset, sumSlot[1]->position() + kHandOffset);
+    firstVisitDrag(0.4f, sumPiece[1]->position() + games::kHandOffset,
+                   sumSlot[1]->position() + games::kHandOffset);
     buildTail();
     return true;
 }

@@ -20,7 +20,6 @@ Point restOf(int toy) { return kRestPos[static_cast<std::size_t>(toy - 1)]; }
 
 constexpr int kWaitingZ = 0, kPlacedZ = 1, kFrontZ = 10, kHeldZ = 12;
 constexpr float kPlacedScale = 0.6f;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kJump = 0.3, kShrink = 0.1, kBack = 0.5, kPraiseAfter = 0.3, kNext = 0.7;
 
 }  // namespace
@@ -45,8 +44,8 @@ bool ColorBox::init() {
         if (j <= kBatch) pieces.setHome(j, kSpotPos[static_cast<std::size_t>(j - 1)]);
     }
     const Sprite& first = *colorObjects[1];
-    firstVisitDrag(0.4f, first.position() + kHandOffset,
-                   kBoxPos[static_cast<std::size_t>(boxOf(first.tag()) - 1)] + kHandOffset);
+    firstVisitDrag(0.4f, first.position() + games::kHandOffset,
+                   kBoxPos[static_cast<std::size_t>(boxOf(first.tag()) - 1)] + games::kHandOffset);
     buildTail();
     return true;
 }

@@ -164,7 +164,8 @@ constexpr std::array<Picture, 10> kPictureTable = {{
 
 const Picture& pictureAt(int n) { return kPictureTable[static_cast<std::size_t>(n - 1)]; }
 
-constexpr games::ScrollList::Places kListPlaces{{181, 434}, {181, 184}, {181, 677}, {181, -159}};
+constexpr std::array<Point, 2> kListInView{{{181, 434}, {181, 184}}};
+constexpr games::ScrollList::Places kListPlaces{kListInView, {181, 677}, {181, -159}};
 constexpr float kListWindowBottom = 65, kListWindowTop = 553;  // panels answer only inside the window
 constexpr Opacity kFaint = 100, kOpen = 255, kPassed = 250;
 constexpr Color kNumberColor{203, 52, 106, 255};
@@ -229,19 +230,10 @@ void ConnectDots::showSelCenterObj() {
     }
 }
 
-bool ConnectDots::arrowTapped(Sprite& arrow, Point p) {
-    if (arrow.opacity() != games::ScrollList::kUsable || !arrow.boundingBox().contains(p) || boardBusy())
-        return false;
-    hideHand();
-    lockBoard(kArrowLock);
-    arrow.run(kit::buttonPulse(0.1, 0.8f, 1.0f));
-    return true;
-}
-
 void ConnectDots::touchBegan(Point p) {
-    if (arrowTapped(*downArrow, p)) {
+    if (arrowTapped(*downArrow, p, kArrowLock)) {
         list.backward();
-    } else if (arrowTapped(*upArrow, p)) {
+    } else if (arrowTapped(*upArrow, p, kArrowLock)) {
         list.forward();
     } else if (nextDot < dotCount && dot(nextDot).isVisible() && dot(nextDot).opacity() == kOpen &&
                dot(nextDot).boundingBox().contains(p)) {

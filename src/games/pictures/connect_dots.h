@@ -23,7 +23,6 @@ private:
     static constexpr int kPictures = 10;
     static constexpr int kMostDots = 44;
 
-    bool arrowTapped(stage::Sprite& arrow, stage::Point p);
     stage::Sprite& dot(int i) const { return *dotCircles[static_cast<std::size_t>(i)]; }
 
     int pictureNumber = 1;

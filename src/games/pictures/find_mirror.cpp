@@ -28,7 +28,6 @@ constexpr std::array<Row, 11> kRows = {{
 
 constexpr int kRight = 1;
 constexpr float kMarkScale = 0.7f;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kMarkDelay = 0.2, kPulse = 0.1, kNext = 0.7;
 
 }  // namespace
@@ -49,7 +48,7 @@ bool FindMirror::init() {
         addToBoard(choice);
     }
     dealObject();
-    firstVisitPress(0.4f, choices[kRight].position() + kHandOffset);
+    firstVisitPress(0.4f, choices[kRight].position() + games::kHandOffset);
     buildTail();
     return true;
 }

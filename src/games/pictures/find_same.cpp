@@ -35,7 +35,6 @@ const std::array<Board, 17> kBoardTable = {{
 
 constexpr int kRight = 1;
 constexpr float kMarkScale = 0.7f;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kRightLock = 0.8, kWrongLock = 0.3, kMarkDelay = 0.2, kPulse = 0.1, kNext = 0.7;
 
 }  // namespace
@@ -55,7 +54,7 @@ bool FindSame::init() {
         addToBoard(choice);
     }
     dealBoard();
-    firstVisitPress(0.3f, choices[kRight].position() + kHandOffset);
+    firstVisitPress(0.3f, choices[kRight].position() + games::kHandOffset);
     buildTail();
     return true;
 }

@@ -32,7 +32,6 @@ const Row& rowOf(int object) {
 }
 
 constexpr float kMarkScale = 0.7f;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kRightLock = 0.8, kWrongLock = 0.4, kMarkDelay = 0.2, kPulse = 0.1, kShrinkAfter = 0.4,
                   kShrink = 0.3, kNext = 0.9, kGrow = 0.5;
 
@@ -52,7 +51,7 @@ bool FindShadow::init() {
         addToBoard(choice);
     }
     dealObject();
-    firstVisitPress(0.3f, choices[kRight].position() + kHandOffset);
+    firstVisitPress(0.3f, choices[kRight].position() + games::kHandOffset);
     buildTail();
     return true;
 }

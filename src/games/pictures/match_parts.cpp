@@ -28,7 +28,6 @@ const Place& placeOf(int i) { return kPlaces[static_cast<std::size_t>(i - 1)]; }
 constexpr int kPartZ = 2, kHeldZ = 5;
 constexpr float kFirstScreenTarget = 0.5f;  // the first screen's drop areas are half the part's size
 constexpr float fullScale(int i) { return i == 24 ? 0.9f : 1.0f; }
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kSnap = 0.2, kBack = 0.3, kNext = 0.7, kInputOff = 1.0;
 
 }  // namespace
@@ -58,7 +57,7 @@ bool MatchParts::init() {
     showScreen(1);
     for (int i = 1; i <= kPerScreen; ++i)
         objects[static_cast<std::size_t>(i)].target->setScale(kFirstScreenTarget);
-    firstVisitDrag(0.4f, placeOf(1).partHome + kHandOffset, placeOf(1).target + kHandOffset);
+    firstVisitDrag(0.4f, placeOf(1).partHome + games::kHandOffset, placeOf(1).target + games::kHandOffset);
     buildTail();
     return true;
 }

@@ -31,7 +31,6 @@ constexpr games::Stroke::Look kLineLook{.radius = 3, .color = kMatched};
 constexpr float kDotReach = 20;
 constexpr Opacity kFree = 255, kUsed = 250, kHidden = 0;
 constexpr int kLetterZ = 10, kLineZ = 2;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kRedShows = 0.7, kFadeIn = 0.3, kBurstDelay = 0.3, kWordVoice = 0.5, kNextWord = 1.5,
                   kTitleVoice = 0.2, kWordAfterTitle = 2.3, kWordAtStart = 0.2;
 
@@ -71,7 +70,8 @@ bool MatchWord::init() {
     }
     // Every word is spoken at its start: after the title on a first visit, at once on the others.
     if (takeFirstVisit()) {
-        hint->OneWayHint(0.4f, letterDot[1]->position() + kHandOffset, slotDot[1]->position() + kHandOffset);
+        hint->OneWayHint(0.4f, letterDot[1]->position() + games::kHandOffset,
+                         slotDot[1]->position() + games::kHandOffset);
         scheduleOnce(&MatchWord::EntrySound, kTitleVoice);
         scheduleOnce(&MatchWord::objectVocal, kWordAfterTitle);
     } else {

@@ -46,7 +46,6 @@ constexpr Color kLetterColor{230, 74, 133, 255};
 const TextStyle kLetterStyle{.font = "FLORET_SWASH_ACCENT002.TTF", .size = 70, .color = kLetterColor};
 constexpr int kLetterZ = 10, kHeldZ = 20;
 constexpr Opacity kHidden = 0, kShown = 255;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kGoHome = 0.4, kBurstDelay = 0.3, kWordVoice = 0.5, kNextWord = 1.0, kSkipWait = 0.3;
 
 Point slotAt(int length, int i) {
@@ -81,8 +80,8 @@ bool WordBox::init() {
                                 kGridCells[static_cast<std::size_t>(cellOrder[k] - 1)], kFingerBox, kLetterZ);
         tiles.add(*tile.box);
     }
-    firstVisitDrag(0.4f, letterTile[1].box->position() + kHandOffset,
-                   answerLetter[1].box->position() + kHandOffset);
+    firstVisitDrag(0.4f, letterTile[1].box->position() + games::kHandOffset,
+                   answerLetter[1].box->position() + games::kHandOffset);
     buildTail();
     return true;
 }

@@ -32,7 +32,6 @@ constexpr std::array<Point, 8> kScatter = {
 constexpr float kPlacedScale = 0.8f;
 constexpr Opacity kFree = 0;
 constexpr int kHeldZ = 10;
-constexpr Point kHandOffset{40, -40};
 constexpr Seconds kGlideIn = 0.3, kShowAfter = 0.3, kShowIn = 0.2, kGoHome = 0.3, kBurstDelay = 0.3,
                   kWordVoice = 0.5, kNextWord = 1.0;
 
@@ -64,7 +63,8 @@ bool WordJumble::init() {
         addToBoard(slot);
     }
     dealWord();
-    firstVisitDrag(0.5f, letterPiece[1]->position() + kHandOffset, slotLetter[1]->position() + kHandOffset);
+    firstVisitDrag(0.5f, letterPiece[1]->position() + games::kHandOffset,
+                   slotLetter[1]->position() + games::kHandOffset);
     buildTail();
     return true;
 }

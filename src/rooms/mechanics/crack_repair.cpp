@@ -17,6 +17,18 @@ Action CrackRepair::alongPath(Point offset) const {
     return sequence(std::move(steps));
 }
 
+CrackRepairLook tallWallCrack(CrackRepairLook look) {
+    look.crack = "RC_PopupWallcrack.png";
+    look.crackAt = {512, 343};
+    look.filler = "RC_PopupWallcrack2.png";
+    look.barsAt = {512, 343};
+    look.fillsUpward = true;
+    look.path = {{608, 332}, {597, 377}, {657, 376}, {544, 414}, {676, 406}, {485, 434},
+                 {683, 433}, {474, 467}, {735, 465}, {477, 496}, {691, 502}};
+    look.applyArea = Rect{608, 332, 50, 50};
+    return look;
+}
+
 CrackRepair::CrackRepair(RoomScene& room, Task& task, const CrackRepairLook& look, Sprite& roomCrack)
     : room_(room), task_(task), look_(look), roomCrack_(roomCrack) {
     Layer& popup = *task.popup;
@@ -25,7 +37,7 @@ CrackRepair::CrackRepair(RoomScene& room, Task& task, const CrackRepairLook& loo
     knife_ = &room.put(popup, "RC_Popup1_Tool.png", {736, 408}, 1);
     pot_ = &room.put(popup, "RC_Popup1_Tool2.png", {757, 233});
     const Point midpoint{0, 0};  // the left edge or the bottom edge stays
-    const Point rate = look.fillsUpward ? Point{0, 1} : Point{1, 0};
+    const Point rate = look.fillsUpward ? bar::vertical : bar::horizontal;
     filler_ = &room.putBar(popup, look.filler, look.barsAt, midpoint, rate, 0);
     bucket_ = &room.put(popup, "RC_PopupPaintBucket.png", look.bucketAt);
     bucket_->setScale(0);

@@ -37,6 +37,10 @@ struct CrackRepairLook {
     float roomCrackHidesAfter = 2.2f;  // the room's crack goes behind the popup before it closes
 };
 
+// The tall crack of the bedroom's wall, which the castle's wall shows too: its pictures, the knife's
+// zigzag up it, and the patch where the loaded knife is taken; the rest of `look` as given.
+CrackRepairLook tallWallCrack(CrackRepairLook look);
+
 class CrackRepair {
 public:
     // `roomCrack` is hidden in the room once the paint is on.

@@ -7,7 +7,8 @@ using namespace stage;
 
 namespace rooms {
 
-PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::function<void()> repair) {
+PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given,
+                      const std::function<void()>& repair) {
     // The steps outlive this call: they keep their own copy of the look (its places are tables).
     auto kept = std::make_shared<const PieceFitLook>(given);
     const PieceFitLook& look = *kept;
@@ -85,8 +86,8 @@ PieceFit makePieceFit(RoomScene& room, Task& t, const PieceFitLook& given, std::
     return fit;
 }
 
-void fitPieces(RoomScene& room, Task& t, const PieceFitLook& look, std::function<void()> repair) {
-    PieceFit fit = makePieceFit(room, t, look, std::move(repair));
+void fitPieces(RoomScene& room, Task& t, const PieceFitLook& look, const std::function<void()>& repair) {
+    PieceFit fit = makePieceFit(room, t, look, repair);
     t.closeAlwaysTested = true;
     t.touchBegan = std::move(fit.touchBegan);
     t.touchMoved = std::move(fit.touchMoved);

@@ -42,7 +42,8 @@ struct PieceFit {
 };
 
 // Builds the popup's pieces and gives it their steps; `repair` shows the mended thing in the room.
-void fitPieces(RoomScene& room, Task& task, const PieceFitLook& look, std::function<void()> repair);
-PieceFit makePieceFit(RoomScene& room, Task& task, const PieceFitLook& look, std::function<void()> repair);
+void fitPieces(RoomScene& room, Task& task, const PieceFitLook& look, const std::function<void()>& repair);
+PieceFit makePieceFit(RoomScene& room, Task& task, const PieceFitLook& look,
+                      const std::function<void()>& repair);
 
 }  // namespace rooms

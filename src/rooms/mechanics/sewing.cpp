@@ -7,7 +7,11 @@ using namespace stage;
 namespace rooms {
 
 Sewing::Sewing(RoomScene& room, Task& task, const SewingLook& look, SewingParts parts)
-    : room_(room), task_(task), look_(look), parts_(std::move(parts)), sewn_(look.seams.size(), false) {}
+    : room_(room), task_(task), look_(look), parts_(std::move(parts)), sewn_(look.seams.size(), false) {
+    task.touchBegan = [this](Point p) { return touchBegan(p); };
+    task.touchMoved = [this](Point p) { touchMoved(p); };
+    task.reset = [this] { reset(); };
+}
 
 bool Sewing::touchBegan(Point p) {
     Sprite& right = *parts_.threads[static_cast<std::size_t>(look_.rightThread - 1)];
@@ -62,5 +66,33 @@ void Sewing::sew(std::size_t i) {
 }
 
 void Sewing::reset() { std::fill(sewn_.begin(), sewn_.end(), false); }
+
+std::unique_ptr<Sewing> sewPillow(RoomScene& room, Task& task, const SewingLook& look,
+                                  const PillowLook& pillow, const std::array<Sprite*, 3>& threads,
+                                  std::function<void()> stitchSounds, std::function<void()> repair) {
+    Layer& popup = *task.popup;
+    Sprite& cushion = room.put(popup, pillow.pillow, pillow.pillowAt);
+    cushion.setVisible(false);
+    ProgressBar& tear =
+        room.putBar(popup, pillow.tear, pillow.tearAt, bar::upFromBottom, bar::vertical, 100, pillow.barZ);
+    tear.setVisible(false);
+    ProgressBar& stitch =
+        room.putBar(popup, pillow.stitch, pillow.stitchAt, bar::downFromTop, bar::vertical, 0, pillow.barZ);
+    Sprite& needle = room.put(popup, pillow.needle, pillow.needleAt);
+    needle.setVisible(false);
+    return std::make_unique<Sewing>(
+        room, task, look,
+        SewingParts{.threads = threads,
+                    .needle = &needle,
+                    .tears = {&tear},
+                    .stitches = {&stitch},
+                    .threadChosen =
+                        [&cushion, &tear, &needle] {
+                            for (Sprite* s : {&cushion, static_cast<Sprite*>(&tear), &needle})
+                                s->setVisible(true);
+                        },
+                    .stitchSounds = std::move(stitchSounds),
+                    .repair = std::move(repair)});
+}
 
 }  // namespace rooms

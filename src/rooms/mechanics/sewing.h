@@ -4,6 +4,7 @@
 // and comes back for the next tear; the last tear finishes the task.
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct SewingParts {
     std::function<void()> repair;        // shows the mended thing in the room
 };
 
+// Takes the task's touches and reset; a popup with more in it wraps them afterwards.
 class Sewing {
 public:
     Sewing(RoomScene& room, Task& task, const SewingLook& look, SewingParts parts);
@@ -67,5 +69,23 @@ private:
     SewingParts parts_;
     std::vector<bool> sewn_;
 };
+
+// A popup with one tear in a pillow: the pillow, its tear and the needle come out once the right
+// thread is tapped; the stitch grows up from the bottom as the tear closes downward.
+struct PillowLook {
+    const char* pillow;
+    stage::Point pillowAt;
+    const char* tear;
+    stage::Point tearAt;
+    const char* stitch;
+    stage::Point stitchAt;
+    const char* needle;
+    stage::Point needleAt;
+    int barZ = 0;  // the tear's and the stitch's
+};
+
+std::unique_ptr<Sewing> sewPillow(RoomScene& room, Task& task, const SewingLook& look,
+                                  const PillowLook& pillow, const std::array<stage::Sprite*, 3>& threads,
+                                  std::function<void()> stitchSounds, std::function<void()> repair);
 
 }  // namespace rooms

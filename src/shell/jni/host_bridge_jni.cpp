@@ -6,10 +6,11 @@
 namespace shell {
 namespace {
 
-// The only two shapes of host method the game calls. A call whose signature does not match the
+// The only shapes of host method the game calls. A call whose signature does not match the
 // arguments it brings would hand the Java side garbage, so it is not made.
 constexpr std::string_view kNoArguments = "()V";
 constexpr std::string_view kOneString = "(Ljava/lang/String;)V";
+constexpr std::string_view kOneBool = "(Z)V";
 
 // The name under which a thread that the bridge had to attach shows in the host's thread list.
 constexpr char kAttachedThreadName[] = "glimmerhaven game";
@@ -65,45 +66,61 @@ bool clearedException(JNIEnv* env) {
     return true;
 }
 
-void callHost(JavaVM* vm, std::string_view classPath, std::string_view method, std::string_view signature,
-              const std::u16string* argument) {
+// What a call brings: nothing, a text or a bool.
+struct Argument {
+    const std::u16string* text = nullptr;
+    const bool* flag = nullptr;
+};
+
+// True when the method was found and returned without throwing.
+bool callHost(JavaVM* vm, std::string_view classPath, std::string_view method, std::string_view signature,
+              Argument argument) {
     JNIEnv* env = envOfThisThread(vm);
-    if (env == nullptr) return;
+    if (env == nullptr) return false;
 
     // The JNI lookups want terminated strings; the views need not be.
     const std::string classText(classPath), methodText(method), signatureText(signature);
     const LocalRef<jclass> hostClass(env, env->FindClass(classText.c_str()));
-    if (clearedException(env) || hostClass.get() == nullptr) return;
+    if (clearedException(env) || hostClass.get() == nullptr) return false;
     const jmethodID id = env->GetStaticMethodID(hostClass.get(), methodText.c_str(), signatureText.c_str());
-    if (clearedException(env) || id == nullptr) return;
+    if (clearedException(env) || id == nullptr) return false;
 
-    if (argument == nullptr) {
-        env->CallStaticVoidMethod(hostClass.get(), id);
-    } else {
-        if (argument->size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) return;
+    if (argument.flag != nullptr) {
+        env->CallStaticVoidMethod(hostClass.get(), id, static_cast<jboolean>(*argument.flag ? JNI_TRUE : JNI_FALSE));
+    } else if (argument.text != nullptr) {
+        const std::u16string& chars = *argument.text;
+        if (chars.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) return false;
         // Built from UTF-16, not with NewStringUTF, which reads modified UTF-8 and would mangle
         // characters past U+FFFF and NUL bytes.
-        const LocalRef<jstring> text(env, env->NewString(reinterpret_cast<const jchar*>(argument->data()),
-                                                         static_cast<jsize>(argument->size())));
-        if (clearedException(env) || text.get() == nullptr) return;
+        const LocalRef<jstring> text(env, env->NewString(reinterpret_cast<const jchar*>(chars.data()),
+                                                         static_cast<jsize>(chars.size())));
+        if (clearedException(env) || text.get() == nullptr) return false;
         env->CallStaticVoidMethod(hostClass.get(), id, text.get());
+    } else {
+        env->CallStaticVoidMethod(hostClass.get(), id);
     }
-    clearedException(env);
+    return !clearedException(env);
 }
 
 }  // namespace
 
-void JniHostBridge::callStatic(std::string_view classPath, std::string_view method,
+bool JniHostBridge::callStatic(std::string_view classPath, std::string_view method,
                                std::string_view signature) {
-    if (signature != kNoArguments) return;
-    callHost(vm_, classPath, method, signature, nullptr);
+    if (signature != kNoArguments) return false;
+    return callHost(vm_, classPath, method, signature, {});
 }
 
-void JniHostBridge::callStatic(std::string_view classPath, std::string_view method,
+bool JniHostBridge::callStatic(std::string_view classPath, std::string_view method,
                                std::string_view signature, std::string_view utf8Argument) {
-    if (signature != kOneString) return;
+    if (signature != kOneString) return false;
     const std::u16string argument = utf16FromUtf8(utf8Argument);
-    callHost(vm_, classPath, method, signature, &argument);
+    return callHost(vm_, classPath, method, signature, {.text = &argument});
+}
+
+bool JniHostBridge::callStaticBool(std::string_view classPath, std::string_view method,
+                                   std::string_view signature, bool argument) {
+    if (signature != kOneBool) return false;
+    return callHost(vm_, classPath, method, signature, {.flag = &argument});
 }
 
 std::u16string utf16FromUtf8(std::string_view utf8) {

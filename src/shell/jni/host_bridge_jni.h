@@ -15,9 +15,11 @@ class JniHostBridge final : public stage::HostBridge {
 public:
     explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
 
-    void callStatic(std::string_view classPath, std::string_view method, std::string_view signature) override;
-    void callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+    bool callStatic(std::string_view classPath, std::string_view method, std::string_view signature) override;
+    bool callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                     std::string_view utf8Argument) override;
+    bool callStaticBool(std::string_view classPath, std::string_view method, std::string_view signature,
+                        bool argument) override;
 
 private:
     JavaVM* vm_;

@@ -222,7 +222,7 @@ void runFrames(const Window& window, shell::SdlRenderer& renderer, stage::Applic
 int main(int argc, char** argv) {
     const auto parsed = parseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
-    const Options& options = std::get<Options>(parsed);
+    const Options& options = *std::get_if<Options>(&parsed);
     const auto folder = shell::findAssetFolder();
     if (!folder) return fail("cannot find the asset folder beside the program; build it with ./run.sh.");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)

@@ -3,6 +3,7 @@
 // module has none of this.
 #include <jni.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,15 +53,21 @@ std::optional<std::string> bytes(JNIEnv* env, jbyteArray value) {
     return out;
 }
 
+// What the bridge said of the last call: whether the host's method was found and ran.
+std::atomic<bool> lastCallMade{false};
+
 struct Call {
     std::string classPath, method, signature;
     std::optional<std::string> argument;
+    std::optional<bool> flag;
 
     void make() const {
-        if (argument)
-            stage::host().callStatic(classPath, method, signature, *argument);
+        if (flag)
+            lastCallMade = stage::host().callStaticBool(classPath, method, signature, *flag);
+        else if (argument)
+            lastCallMade = stage::host().callStatic(classPath, method, signature, *argument);
         else
-            stage::host().callStatic(classPath, method, signature);
+            lastCallMade = stage::host().callStatic(classPath, method, signature);
     }
 };
 
@@ -98,6 +105,20 @@ JNIEXPORT jboolean JNICALL Java_glimmerhaven_bridgetest_Probe_callOnNewThread(
     });
     worker.join();
     return pending;
+}
+
+// The same with a bool in place of the text.
+JNIEXPORT jboolean JNICALL Java_glimmerhaven_bridgetest_Probe_callWithBool(JNIEnv* env, jclass, jint times,
+                                                                           jstring classPath, jstring method,
+                                                                           jstring signature, jboolean flag) {
+    Call call = callFrom(env, classPath, method, signature, nullptr);
+    call.flag = flag == JNI_TRUE;
+    for (jint i = 0; i < times; ++i) call.make();
+    return env->ExceptionCheck();
+}
+
+JNIEXPORT jboolean JNICALL Java_glimmerhaven_bridgetest_Probe_lastCallMade(JNIEnv*, jclass) {
+    return lastCallMade ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jobjectArray JNICALL Java_glimmerhaven_bridgetest_Probe_logLines(JNIEnv* env, jclass) {

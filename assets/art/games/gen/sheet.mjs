@@ -53,8 +53,11 @@ export const emoji = (name, cx, cy, s, extra = '') =>
 export const floorShadow = (cx, cy, rx, ry) => `<ellipse cx="${r(cx)}" cy="${r(cy)}" rx="${r(rx)}" ry="${r(ry)}" fill="url(#floorShadow)"/>`;
 
 /** The dark ribbon that a white title stands on (centre in design points, width in points). */
+// A game's title rises 20 points on a notched screen while its background stays, so the ribbon is 12
+// points taller than the text needs and centred 6 above it: the title has room in both places.
 export function titleRibbon(x, y, w, h = 74) {
-  const sx = x - w / 2, sy = Y(y) - h / 2;
+  h += 12;
+  const sx = x - w / 2, sy = Y(y + 6) - h / 2;
   return `<g stroke-width="3">
   <path d="M${r(sx + 20)} ${r(sy + 12)}h-56l22 ${r(h / 2 - 6)}-22 ${r(h / 2 - 6)}h56z M${r(sx + w - 20)} ${r(sy + 12)}h56l-22 ${r(h / 2 - 6)} 22 ${r(h / 2 - 6)}h-56z" fill="#5b2f8f" stroke="#3f1d6b"/>
   <rect x="${r(sx)}" y="${r(sy)}" width="${w}" height="${h}" rx="${h / 2}" fill="#7a3fb5" stroke="#4d2285"/>

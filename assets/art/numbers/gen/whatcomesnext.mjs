@@ -59,10 +59,11 @@ export function build() {
     key: 'next', wall: ['#e6ffe9', '#f6fff7'], flags: FLAGS, floor: null,
     motif: `<circle cx="24" cy="30" r="9" fill="#fff" opacity=".8"/><rect x="70" y="20" width="18" height="18" rx="5" fill="#fff" opacity=".8"/><use href="#star" transform="translate(40 92) scale(.35)" fill="#fff" opacity=".8"/>`,
   });
-  // the trays where each row's two choices wait
-  const trays = ROW_Y.map((y) => `<rect x="${876}" y="${Y(y) - 46}" width="146" height="92" rx="24" fill="#fff" opacity=".9" stroke="#2f9e8c" stroke-width="3"/>`).join('');
-  const parts = [background('WhatComesNext_Bg', ` ${body}\n ${trays}`)];
-  parts.push(picture('WhatComesNext_Box', [440, 290], [880, 500], at(440, 290, board())));
+  // the trays where each row's two choices wait belong to the board, not to the background, which the
+  // three-row pattern scene shares with other answer places
+  const trays = ROW_Y.map((y) => `<rect x="${876 - 440}" y="${Y(y) - 46 - Y(290)}" width="146" height="92" rx="24" fill="#fff" opacity=".9" stroke="#2f9e8c" stroke-width="3"/>`).join('');
+  const parts = [background('WhatComesNext_Bg', ` ${body}`)];
+  parts.push(picture('WhatComesNext_Box', [440, 290], [1170, 500], at(440, 290, board() + trays)));
   parts.push(picture('View14QuestionMark', [810, 470], [130, 130], at(810, 470, question)));
   for (let p = 1; p <= PATTERNS.length; p++)
     for (let k = 1; k <= 3; k++) {

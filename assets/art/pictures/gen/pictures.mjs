@@ -6,5 +6,6 @@ import * as matchparts from './matchparts.mjs';
 import * as findmirror from './findmirror.mjs';
 import * as puzzle from './puzzle.mjs';
 import * as maze from './maze.mjs';
+import * as dressup from './dressup.mjs';
 
-for (const sheet of [findsame, colorbox, matchparts, findmirror, puzzle, maze]) console.log('wrote', sheet.build());
+for (const sheet of [findsame, colorbox, matchparts, findmirror, puzzle, maze, dressup]) console.log('wrote', sheet.build());

@@ -16,7 +16,9 @@ import java.util.List;
 public final class BridgeTest {
     static final String VELT = "com/velt/glimmerhaven/AppActivity";
     static final String TIDY = "com/tindraworks/GlowHavenTidyStudio/AppActivity";
+    static final String GALA = "com/tindraworks/GalaCakeFest/AppActivity";
     static final String NO_ARGS = "()V";
+    static final String ONE_BOOL = "(Z)V";
     static final String ONE_STRING = "(Ljava/lang/String;)V";
     static final String ATTACHED_NAME = "glimmerhaven game";
     static final int MANY = 5000;  // far past any local reference capacity
@@ -35,6 +37,7 @@ public final class BridgeTest {
         callsArriveWithTheirArguments();
         textArrivesAsItWasMeant();
         failuresDoNothing();
+        aBoolArrivesAsItWasGiven();
         manyCallsLeaveNothingBehind();
         aThreadOfItsOwnIsAttachedAndLetGo();
 
@@ -86,12 +89,14 @@ public final class BridgeTest {
             new Arrival(TIDY, "cacheInterstitial", NO_ARGS, null),
             new Arrival(TIDY, "showInterstitial", NO_ARGS, null),
             new Arrival(TIDY, "showMore", NO_ARGS, null),
+            new Arrival(GALA, "SaveImageAndroidJNI", NO_ARGS, null),
         };
         for (Arrival a : table) {
             String name = a.method + (a.argument == null ? "" : " \"" + a.argument + "\"");
             List<HostCalls.Call> calls = run(name, 1, a.cls, a.method, a.sig, utf8(a.argument), false);
             List<HostCalls.Call> expected = List.of(new HostCalls.Call(a.method, a.argument, "main"));
             check(name + ": arrives once, on the calling thread", calls.equals(expected), "got " + calls);
+            check(name + ": the bridge says it was made", Probe.lastCallMade(), "reported as not made");
         }
     }
 
@@ -151,8 +156,42 @@ public final class BridgeTest {
             List<HostCalls.Call> calls = run(f.label, 1, f.cls, f.method, f.sig, utf8(f.argument), false);
             List<String> reached = calls.stream().map(HostCalls.Call::method).toList();
             check(f.label + ": nothing else happens", reached.equals(f.reached), "got " + calls);
+            check(f.label + ": the bridge says it was not made", !Probe.lastCallMade(), "reported as made");
             List<HostCalls.Call> after = run(f.label + ", then a good call", 1, VELT, "RateUs", NO_ARGS, null, false);
             check(f.label + ": the next call still arrives", after.size() == 1, "got " + after);
+        }
+    }
+
+    static List<HostCalls.Call> runWithBool(String name, String cls, String method, String sig, boolean flag) {
+        HostCalls.take();
+        try {
+            check(name + ": no exception left pending", !Probe.callWithBool(1, cls, method, sig, flag),
+                  "an exception was pending after the call");
+        } catch (Throwable thrown) {
+            check(name + ": no exception left pending", false, "escaped to Java: " + thrown);
+        }
+        return HostCalls.take();
+    }
+
+    record BoolCall(String label, String cls, String method, String sig, boolean flag, List<HostCalls.Call> expected) {}
+
+    static void aBoolArrivesAsItWasGiven() {
+        BoolCall[] table = {
+            new BoolCall("photo saved true", GALA, "SaveImageAndroidJNI", ONE_BOOL, true,
+                         List.of(new HostCalls.Call("SaveImageAndroidJNI", "true", "main"))),
+            new BoolCall("photo saved false", GALA, "SaveImageAndroidJNI", ONE_BOOL, false,
+                         List.of(new HostCalls.Call("SaveImageAndroidJNI", "false", "main"))),
+            new BoolCall("bool on a class that is not there", "com/tindraworks/GalaCakeFest/NoSuchActivity",
+                         "SaveImageAndroidJNI", ONE_BOOL, true, List.of()),
+            new BoolCall("bool on a method without one", VELT, "RateUs", ONE_BOOL, true, List.of()),
+            new BoolCall("bool given to a method without arguments", GALA, "SaveImageAndroidJNI", NO_ARGS, true,
+                         List.of()),
+        };
+        for (BoolCall b : table) {
+            List<HostCalls.Call> calls = runWithBool(b.label, b.cls, b.method, b.sig, b.flag);
+            check(b.label + ": arrives as expected", calls.equals(b.expected), "got " + calls);
+            check(b.label + ": the bridge says whether it was made", Probe.lastCallMade() == !b.expected.isEmpty(),
+                  "reported " + Probe.lastCallMade());
         }
     }
 

@@ -10,5 +10,11 @@ final class Probe {
     static native boolean callOnNewThread(int times, String classPath, String method, String signature,
                                           byte[] utf8);
 
+    /** The same with a bool in place of the text. */
+    static native boolean callWithBool(int times, String classPath, String method, String signature, boolean flag);
+
+    /** Whether the bridge said the last call reached the host's method and ran. */
+    static native boolean lastCallMade();
+
     static native String[] logLines();
 }
