@@ -17,6 +17,7 @@
 
 #include "driver/driver.h"
 #include "driver/play.h"
+#include "recording_log.h"
 #include "shell/prefs_file.h"
 #include "shell/sdl_renderer.h"
 #include "stage/random.h"
@@ -69,15 +70,19 @@ void writeFile(const fs::path& file, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class KeptLog final : public stage::Log {
-public:
-    explicit KeptLog(std::vector<std::string>& errors) : errors_(errors) {}
-    void debug(std::string_view, std::string_view) override {}
-    void error(std::string_view line) override { errors_.emplace_back(line); }
+// Runs the game for some half seconds, drawing a frame after each as a screen would.
+void runDrawing(driver::Driver& d, int halfSeconds) {
+    for (int i = 0; i < halfSeconds; ++i) {
+        d.wait(0.5f);
+        ASSERT_TRUE(d.show()) << d.error();
+    }
+}
 
-private:
-    std::vector<std::string>& errors_;
-};
+void tapShown(driver::Driver& d, const char* image) {
+    const auto s = driver::shown(d, image);
+    ASSERT_TRUE(s) << image << " is not shown";
+    d.tap(s->center());
+}
 
 // What the road from the home screen into the bedroom's intro reads after launch: pictures, sounds
 // (the second on the music channel), the intro's font and the Play button's burst.
@@ -142,34 +147,21 @@ protected:
 TEST_P(DamagedFiles, EachCostsALogLineAndTheGameGoesOn) {
     const DamageCase& c = GetParam();
     driver::Driver d({.assets = folder, .renders = true, .sound = true});
-    stage::install(std::make_unique<KeptLog>(errors));
+    stage::install(std::make_unique<RecordingLog>(errors));
     stage::install(std::make_unique<shell::PrefsFile>(prefs));
     EXPECT_TRUE(logged(prefs.string())) << "a damaged preferences file is not logged";
 
     d.wait(5);
-    const auto play = driver::shown(d, "MS_Play.png");
-    ASSERT_TRUE(play);
-    d.tap(play->center());
-    for (int i = 0; i < 5; ++i) {
-        d.wait(1);
-        ASSERT_TRUE(d.show()) << d.error();
-    }
+    tapShown(d, "MS_Play.png");
+    runDrawing(d, 10);
     ASSERT_EQ(d.scene(), "LevelScreen");
-    const auto bedroom = driver::shown(d, "LS_Lvl1.png");
-    ASSERT_TRUE(bedroom);
-    d.tap(bedroom->center());
-    for (int i = 0; i < 5; ++i) {
-        d.wait(1);
-        ASSERT_TRUE(d.show()) << d.error();
-    }
+    tapShown(d, "LS_Lvl1.png");
+    runDrawing(d, 10);
     ASSERT_EQ(d.scene(), "RoomClean");
 
     // The intro still offers its start button, and the room its way out.
-    const auto go = driver::shown(d, "Popup_Go.png");
-    ASSERT_TRUE(go);
-    d.tap(go->center());
-    d.wait(3);
-    ASSERT_TRUE(d.show());
+    tapShown(d, "Popup_Go.png");
+    runDrawing(d, 6);
     d.back();
     d.wait(5);
     EXPECT_EQ(d.scene(), "LevelScreen");
@@ -218,15 +210,9 @@ TEST(DamagedPictures, DecodingThemOffTheGameThreadLeavesNothingBehind) {
     const auto visit = [&damaged] {
         driver::Driver d({.assets = damaged.folder, .renders = true});
         ASSERT_TRUE(d.open("RoomClean"));
-        for (int i = 0; i < 3; ++i) {
-            d.wait(0.5);
-            ASSERT_TRUE(d.show());
-        }
+        runDrawing(d, 3);
         ASSERT_TRUE(d.open("StartScreen"));
-        for (int i = 0; i < 3; ++i) {
-            d.wait(0.5);
-            ASSERT_TRUE(d.show());
-        }
+        runDrawing(d, 3);
     };
     visit();
     const int before = SDL_GetNumAllocations();
