@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include "app/android_entry.h"
 #include "app/globals.h"
@@ -20,13 +21,20 @@ std::optional<std::filesystem::path> builtAssets() {
     return shell::findAssetFolder();
 }
 
-// SDL's video and OpenGL are started once and kept for the life of the process, although SDL would
-// unload OpenGL with the last window: what Mesa keeps until exit is still reachable then, or reported
-// under its own library's name for the sanitizers' suppressions, and never as an unknown module.
 namespace {
-bool keepGlLoaded() {
-    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    return loaded;
+// Under the leak checker, Mesa's libraries stay mapped after SDL unloads them with the last window:
+// what Mesa keeps until exit is then reported under their names, which tools/lsan.supp lists, and
+// not as an unknown module that no suppression can name.
+void keepMesaMapped() {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool kept = [] {
+        for (const char* lib :
+             {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+#endif
 }
 }  // namespace
 
@@ -41,6 +49,7 @@ struct Driver::Screen {
         if (target != nullptr) SDL_DestroyTexture(target);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -179,7 +188,8 @@ bool Driver::ensureScreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     auto screen = std::make_unique<Screen>();
-    if ((SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) || !keepGlLoaded() ||
+    keepMesaMapped();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
         (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) == nullptr ||
         (screen->target = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_ABGR8888,
