@@ -14,6 +14,7 @@
 #include "shell/sdl_audio.h"
 #include "stage/application.h"
 #include "stage/images.h"
+#include "stage/particles.h"
 #include "stage/random.h"
 
 #if __has_include("shell/prefs_file.h")
@@ -33,6 +34,7 @@ Machine::Machine(const MachineOptions& o) {
     stage::resetDirector();
     stage::resetPlatform();
     stage::forgetImageSizes();
+    stage::forgetParticleLooks();
     resetGlobals();
     stage::install(std::make_unique<ConsoleLog>(o.verbose));
     if (!o.writableFolder.empty()) {

@@ -1,13 +1,23 @@
 #pragma once
 // Decorators that tell the director what is played and called, for rehearsals and tests, and pass
 // everything on.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/director.h"
 #include "stage/services.h"
 
 namespace shell {
+
+// A looping effect that has not been stopped, with the scene that started it.
+struct LoopingEffect {
+    stage::EffectId id;
+    std::string file;
+    std::string scene;
+    double since;
+};
 
 class RecordingAudio final : public stage::GameAudio {
 public:
@@ -23,18 +33,31 @@ public:
     float musicVolume() const override { return inner_->musicVolume(); }
     stage::EffectId playEffect(std::string_view file, EffectParams p) override {
         stage::director().record("effect", std::string(file));
-        return inner_->playEffect(file, p);
+        const stage::EffectId id = inner_->playEffect(file, p);
+        if (p.loop)
+            loops_.push_back(
+                {id, std::string(file), stage::director().runningSceneName(), stage::director().time()});
+        return id;
     }
-    void stopEffect(stage::EffectId id) override { inner_->stopEffect(id); }
-    void stopAllEffects() override { inner_->stopAllEffects(); }
+    void stopEffect(stage::EffectId id) override {
+        std::erase_if(loops_, [id](const LoopingEffect& l) { return l.id == id; });
+        inner_->stopEffect(id);
+    }
+    void stopAllEffects() override {
+        loops_.clear();
+        inner_->stopAllEffects();
+    }
     void pauseAllEffects() override { inner_->pauseAllEffects(); }
     void resumeAllEffects() override { inner_->resumeAllEffects(); }
     void setEffectsVolume(float v) override { inner_->setEffectsVolume(v); }
     float effectsVolume() const override { return inner_->effectsVolume(); }
     stage::GameAudio& inner() { return *inner_; }
+    // Every looping effect still playing (a paused one plays on after the pause).
+    const std::vector<LoopingEffect>& loops() const { return loops_; }
 
 private:
     std::unique_ptr<stage::GameAudio> inner_;
+    std::vector<LoopingEffect> loops_;
 };
 
 // On the desktop there is no host activity: calls are recorded, logged and do nothing else. The

@@ -82,7 +82,9 @@ std::optional<stage::Color> singleColour(const SDL_Surface* s) {
 
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    return toPremultipliedRgba(IMG_LoadPNG_RW(rw));
+    SDL_Surface* loaded = IMG_LoadPNG_RW(rw);  // unlike the other loaders, it leaves the stream open
+    if (rw != nullptr) SDL_RWclose(rw);
+    return toPremultipliedRgba(loaded);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfText& text, bool highDensity)
@@ -127,6 +129,7 @@ void SdlRenderer::prefetch(std::string_view image) {
             SDL_FreeSurface(d.surface);
             d.surface = nullptr;
         }
+        SDL_TLSCleanup();  // a failed decode leaves SDL's message on this thread, not SDL's own
         return d;
     });
     p.pixels = job->get_future().share();

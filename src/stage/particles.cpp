@@ -68,8 +68,17 @@ float f(double v) { return static_cast<float>(v); }
 
 }  // namespace
 
-std::optional<ParticleLook> loadParticleLook(const std::string& file) {
+namespace {
+std::map<std::string, std::optional<ParticleLook>>& looks() {
     static std::map<std::string, std::optional<ParticleLook>> cache;
+    return cache;
+}
+}  // namespace
+
+void forgetParticleLooks() { looks().clear(); }
+
+std::optional<ParticleLook> loadParticleLook(const std::string& file) {
+    auto& cache = looks();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
     std::optional<ParticleLook> look;
     if (auto bytes = assets().read(file)) {

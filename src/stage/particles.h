@@ -55,5 +55,7 @@ private:
 
 // Reads a definition; none (and one report) if the file is missing or malformed.
 std::optional<ParticleLook> loadParticleLook(const std::string& file);
+// Forgets the looks read so far, as a new asset folder comes in.
+void forgetParticleLooks();
 
 }  // namespace stage

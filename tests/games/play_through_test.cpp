@@ -2,6 +2,7 @@
 // then rough play over all of them, after which the same player still finishes.
 #include <gtest/gtest.h>
 
+#include "driver/play.h"
 #include "player.h"
 #include "stage/random.h"
 
@@ -88,7 +89,8 @@ class RoughPlay : public ::testing::TestWithParam<play::Game> {};
 // Seeded random taps, drags, re-grabs and leaving, then the same player finishes.
 TEST_P(RoughPlay, AfterRandomTouchesAndLeavingTheGameCanStillBeFinished) {
     const play::Game& game = GetParam();
-    for (std::uint64_t seed : {11u, 23u}) {
+    for (std::uint64_t seed : driver::roughSeeds({11, 23})) {
+        SCOPED_TRACE(testing::Message() << game.name << " seed " << seed);
         Player p(seed);
         stage::Random chance(seed * 7919);
         p.open(game.name);
@@ -136,6 +138,7 @@ TEST_P(RoughPlay, AfterRandomTouchesAndLeavingTheGameCanStillBeFinished) {
             }
         }
         EXPECT_EQ(p.missing(), "") << game.name;
+        EXPECT_TRUE(p.d.loopingEffects().empty()) << p.d.loopingEffects().front().file << " still loops";
         if (game.done(p)) continue;
         p.forget();
         EXPECT_TRUE(finish(p, game)) << game.name << " could not be finished after rough play, seed " << seed;

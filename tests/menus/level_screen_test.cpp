@@ -222,10 +222,11 @@ TEST(CastleMap, ARoomOpenedAfterAPackTapForgetsThePack) {
 // Seeded rough play over the map and the pack page: taps, swipes and back keys anywhere, after which
 // the same child still reaches a game.
 TEST(MenusRoughPlay, AfterRandomTapsSwipesAndBackKeysAGameCanStillBeOpened) {
-    for (unsigned seed : {1u, 2u, 3u}) {
+    for (const std::uint64_t seed : driver::roughSeeds({1, 2, 3})) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         Driver d({.seed = seed});
         Journal j;
-        std::mt19937 chance(seed);
+        std::mt19937 chance(static_cast<std::mt19937::result_type>(seed));
         std::uniform_real_distribution<float> x(0, 1024), y(0, 768);
         std::uniform_int_distribution<int> kind(0, 9);
         d.open("LevelScreen");

@@ -79,22 +79,28 @@ const RoughRoom kRooms[] = {
     {"DrawingRoom", 7, repairLivingRoom, finishLivingRoom},
 };
 
-TEST(RoomRoughPlay, AfterRoughPlayEveryRoomCanStillBeFinished) {
-    for (const RoughRoom& room : kRooms) {
-        for (std::uint64_t seed : {7u, 14u, 15u, 42u}) {  // 14 and 15 once left a popup open
-            Driver d({.seed = seed});
-            driver::Journal j;
-            startRoom(d, room.scene);
-            playRoughly(d, seed, 120);
-            ASSERT_EQ(d.scene(), room.scene);
-            room.repair(d);
-            room.finish(d);
-            d.wait(1.2);
-            EXPECT_TRUE(islevecomplete) << room.scene << " seed " << seed;
-            j.take(d);
-            EXPECT_EQ(j.missing(), "");
-        }
+class RoomRoughPlay : public ::testing::TestWithParam<RoughRoom> {};
+
+TEST_P(RoomRoughPlay, AfterRoughPlayTheRoomCanStillBeFinished) {
+    const RoughRoom& room = GetParam();
+    for (std::uint64_t seed : driver::roughSeeds({7, 14, 15, 42})) {  // 14 and 15 once left a popup open
+        SCOPED_TRACE(testing::Message() << room.scene << " seed " << seed);
+        Driver d({.seed = seed});
+        driver::Journal j;
+        startRoom(d, room.scene);
+        playRoughly(d, seed, 120);
+        ASSERT_EQ(d.scene(), room.scene);
+        room.repair(d);
+        room.finish(d);
+        d.wait(1.2);
+        EXPECT_TRUE(islevecomplete);
+        j.take(d);
+        EXPECT_EQ(j.missing(), "");
+        EXPECT_TRUE(d.loopingEffects().empty()) << d.loopingEffects().front().file << " still loops";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomRoughPlay, ::testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

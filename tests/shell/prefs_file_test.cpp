@@ -1,5 +1,7 @@
 #include "shell/prefs_file.h"
 
+#include "recording_log.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,16 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingLog final : public stage::Log {
-public:
-    explicit RecordingLog(std::vector<std::string>& errors) : errors_(errors) {}
-    void debug(std::string_view, std::string_view) override {}
-    void error(std::string_view line) override { errors_.emplace_back(line); }
-
-private:
-    std::vector<std::string>& errors_;
-};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include "app/android_entry.h"
 #include "app/globals.h"
 #include "app/scene_table.h"
 #include "shell/machine.h"
+#include "shell/recording.h"
 #include "shell/sdl_renderer.h"
 #include "stage/application.h"
 #include "stage/render_target.h"
@@ -18,6 +20,23 @@ std::optional<std::filesystem::path> builtAssets() {
     if (const char* env = std::getenv("GLIMMER_ASSETS"); env != nullptr && *env != '\0') return env;
     return shell::findAssetFolder();
 }
+
+namespace {
+// Under the leak checker, Mesa's libraries stay mapped after SDL unloads them with the last window:
+// what Mesa keeps until exit is then reported under their names, which tools/lsan.supp lists, and
+// not as an unknown module that no suppression can name.
+void keepMesaMapped() {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool kept = [] {
+        for (const char* lib :
+             {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+}  // namespace
 
 // The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
 struct Driver::Screen {
@@ -38,7 +57,7 @@ Driver::Driver(const Options& o) {
     auto assets = o.assets ? o.assets : builtAssets();
     machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
         .assets = assets.value_or("assets"),
-        .sound = false,
+        .sound = o.sound,
         .interactive = false,
         .keepPreferences = false,
         .seed = o.seed,
@@ -74,21 +93,21 @@ void Driver::wait(float seconds) {
     for (int i = 0; i < frames; ++i) frame();
 }
 
-void Driver::down(stage::Point p) {
-    finger_ = p, down_ = true;
-    stage::director().touch(stage::Director::Phase::Began, 0, p);
+void Driver::down(stage::Point p, int finger) {
+    fingers_.at(static_cast<std::size_t>(finger)) = p;
+    stage::director().touch(stage::Director::Phase::Began, finger, p);
     frame();
 }
 
-void Driver::move(stage::Point p) {
-    finger_ = p;
-    stage::director().touch(stage::Director::Phase::Moved, 0, p);
+void Driver::move(stage::Point p, int finger) {
+    fingers_.at(static_cast<std::size_t>(finger)) = p;
+    stage::director().touch(stage::Director::Phase::Moved, finger, p);
     frame();
 }
 
-void Driver::up() {
-    down_ = false;
-    stage::director().touch(stage::Director::Phase::Ended, 0, finger_);
+void Driver::up(int finger) {
+    stage::director().touch(stage::Director::Phase::Ended, finger,
+                            fingers_.at(static_cast<std::size_t>(finger)));
     frame();
 }
 
@@ -164,6 +183,11 @@ std::optional<Shown> Driver::find(std::string_view what) const {
 
 std::vector<stage::Event> Driver::takeEvents() { return stage::director().takeEvents(); }
 
+std::vector<shell::LoopingEffect> Driver::loopingEffects() const {
+    const auto* recorded = dynamic_cast<const shell::RecordingAudio*>(&stage::audio());
+    return recorded != nullptr ? recorded->loops() : std::vector<shell::LoopingEffect>{};
+}
+
 bool Driver::ensureScreen() {
     if (screen_) return true;
     const stage::Size px = stage::platform().view->frameSize();
@@ -171,6 +195,7 @@ bool Driver::ensureScreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     auto screen = std::make_unique<Screen>();
+    keepMesaMapped();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         (screen->window = SDL_CreateWindow("rehearse", 0, 0, w, h, SDL_WINDOW_HIDDEN)) == nullptr ||
         (screen->renderer = SDL_CreateRenderer(screen->window, -1, SDL_RENDERER_TARGETTEXTURE)) == nullptr ||
@@ -185,17 +210,23 @@ bool Driver::ensureScreen() {
     return true;
 }
 
-bool Driver::shot(const std::filesystem::path& file) {
+bool Driver::show() {
     if (!ensureScreen()) return false;
     const stage::Size px = stage::platform().view->frameSize();
-    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     screen_->draw->paint(stage::takeTargetPasses());
     stage::DrawList list;
     stage::director().drawFrame(list);
     SDL_SetRenderTarget(screen_->renderer, screen_->target);
     SDL_SetRenderDrawColor(screen_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(screen_->renderer);
-    screen_->draw->drawFrame(list, w, h, true);
+    screen_->draw->drawFrame(list, static_cast<int>(px.width), static_cast<int>(px.height), true);
+    return true;
+}
+
+bool Driver::shot(const std::filesystem::path& file) {
+    if (!show()) return false;
+    const stage::Size px = stage::platform().view->frameSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_RenderReadPixels(screen_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(screen_->renderer, nullptr);

@@ -1,12 +1,14 @@
 #pragma once
 // The real game on a virtual clock, driven by touches in design points: what rehearse and the tests
 // share. It starts on the home screen as a launch does.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "shell/recording.h"
 #include "stage/director.h"
 #include "stage/geometry.h"
 
@@ -22,6 +24,9 @@ struct Options {
     std::optional<std::filesystem::path> assets;  // default: the built folder beside the program
     // Paint off-screen pictures as the game goes, so that shots show them; tests need no pixels.
     bool renders = false;
+    // Play through the real mixer, which decodes every sound it is given; SDL_AUDIODRIVER=dummy
+    // gives it a device that plays nowhere. Tests are silent.
+    bool sound = false;
 };
 
 // A sprite or label as the child sees it.
@@ -47,9 +52,10 @@ public:
 
     void wait(float seconds);
     void frame();
-    void down(stage::Point p);
-    void move(stage::Point p);
-    void up();
+    // Finger 0 is the mouse or the first finger; finger 1 a second one on the glass at the same time.
+    void down(stage::Point p, int finger = 0);
+    void move(stage::Point p, int finger = 0);
+    void up(int finger = 0);
     void tap(stage::Point p);
     void drag(stage::Point from, stage::Point to);
     void back();
@@ -63,9 +69,13 @@ public:
     // The first shown node with this picture or text, visible or not.
     std::optional<Shown> find(std::string_view imageOrText) const;
     std::vector<stage::Event> takeEvents();
+    // The looping effects that are still playing, with the scene that started each.
+    std::vector<shell::LoopingEffect> loopingEffects() const;
     // Saves the frame as a PNG through the real renderer (OpenGL, without a window). False with a
     // reason in error() if that cannot be done.
     bool shot(const std::filesystem::path& file);
+    // Draws the frame through the real renderer, as a screen would show it, and keeps no pixels.
+    bool show();
     const std::string& error() const { return error_; }
     double time() const;
 
@@ -73,8 +83,7 @@ private:
     struct Screen;
     std::unique_ptr<shell::Machine> machine_;
     std::unique_ptr<Screen> screen_;
-    stage::Point finger_;
-    bool down_ = false;
+    std::array<stage::Point, 2> fingers_{};  // where each finger is, for its end
     bool ensureScreen();
     std::string error_;
     bool renders_ = false;

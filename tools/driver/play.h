@@ -1,5 +1,8 @@
 #pragma once
 // What the play tests share: finding things by picture as a child does, and reading what happened.
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +36,19 @@ inline std::optional<Shown> shown(const Driver& d, const std::string& image) {
     auto found = shownAll(d, image);
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+// The seeds of a rough-play table: its usual few, or those that GLIMMER_ROUGH_SEEDS names, "N" for
+// 1 to N or "A-B" for A to B, for long runs outside the usual tests.
+inline std::vector<std::uint64_t> roughSeeds(std::initializer_list<std::uint64_t> usual) {
+    const char* env = std::getenv("GLIMMER_ROUGH_SEEDS");
+    unsigned long long first = 1, last = 0;
+    if (env == nullptr || (std::sscanf(env, "%llu-%llu", &first, &last) != 2 &&
+                           (first = 1, std::sscanf(env, "%llu", &last) != 1)))
+        return usual;
+    std::vector<std::uint64_t> seeds;
+    for (auto seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
 }
 
 // Every answer of the driver since the last call, kept for the checks at the end of a test.
