@@ -1,7 +1,7 @@
 // Picture-to-number game: ten counting pictures (n things of one kind, none hidden or overlapping)
 // and ten number cards, drawn where the first screen shows them.
-import { picture, at, background, writeSheet, emoji, r } from './sheet.mjs';
-import { calmSetting, FLAGS } from './setting.mjs';
+import { picture, at, background, writeSheet, emoji, r, floorShadow } from './sheet.mjs';
+import { calmSetting } from './setting.mjs';
 
 // what is counted on each picture: single things, so that one icon is one thing to count
 export const COUNTED = ['', 'red-apple', 'balloon', 'duck', 'strawberry', 'butterfly', 'tulip', 'glowing-star', 'lady-beetle', 'tropical-fish', 'cookie'];
@@ -43,12 +43,73 @@ function numberCard(n) {
   <text x="0" y="${r(n === 10 ? 36 : 40)}" font-family="Fredoka" font-weight="700" font-size="${n === 10 ? 92 : 112}" text-anchor="middle" fill="#9c2562">${n}</text>`;
 }
 
-export function build() {
-  const { defs, body } = calmSetting({
-    key: 'math', wall: ['#c9ecff', '#eef9ff'], flags: FLAGS, floor: ['#f6d9a8', '#eec38a', '#d9a066'], floorAt: 700,
-    motif: `<g font-family="Fredoka" font-weight="600" font-size="26" fill="#fff" opacity=".6"><text x="18" y="40">1</text><text x="78" y="100">2</text><text x="78" y="40">3</text></g><circle cx="30" cy="92" r="5" fill="#fff" opacity=".6"/><circle cx="95" cy="68" r="4" fill="#fff" opacity=".5"/>`,
+// The counting room: a lilac wall with a lattice of little numbers, a bunting of the numbers 1 to 10
+// across the top, a bead frame on each side of it, a panelled dado and a plank floor; stacked number
+// blocks stand at the edges that only a wide screen shows.
+const PENNANTS = [['#ff94c2', '#c2357a'], ['#d3b4fa', '#7c4cc0'], ['#ffe680', '#cf8a12'], ['#a9eee0', '#2f9e8c'], ['#9fdcff', '#3b8fc4']];
+
+function numberBunting() {
+  // one string sagging across the whole notched width, ten numbered pennants over the screen's middle
+  const x0 = -171, x1 = 1195, top = 38, sag = 34;
+  const yAt = (x) => { const t = (x - x0) / (x1 - x0); return top + sag * 4 * t * (1 - t); };
+  let out = `<path d="M${x0} ${top}Q512 ${top + sag * 2} ${x1} ${top}" fill="none" stroke="#fff" stroke-width="5"/>`;
+  for (let n = 1; n <= 10; n++) {
+    const x = 512 + (n - 5.5) * 48, y = r(yAt(x)), [f, e] = PENNANTS[n % 5];
+    out += `<g transform="translate(${r(x)} ${y})"><path d="M-24 0h48l-24 52z" fill="${f}" stroke="${e}" stroke-width="3"/>
+  <text y="27" font-family="Fredoka" font-weight="700" font-size="22" text-anchor="middle" fill="#fff" stroke="${e}" stroke-width="3" paint-order="stroke">${n}</text></g>`;
+  }
+  for (const x of [-100, 40, 984, 1124]) out += `<circle cx="${x}" cy="${r(yAt(x))}" r="8" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>`;
+  return out;
+}
+
+/** A small bead frame: three wires of beads, some pushed to the left as if counted. */
+function beadFrame(cx, cy) {
+  const w = 150, h = 104, colours = ['#ff94c2', '#9fdcff', '#a9eee0'], edges = ['#c2357a', '#3b8fc4', '#2f9e8c'];
+  let out = `<g transform="translate(${cx} ${cy})"><ellipse cy="${h / 2 + 6}" rx="70" ry="8" fill="#3a2a4a" opacity=".1"/>
+  <rect x="${-w / 2}" y="${-h / 2}" width="${w}" height="${h}" rx="14" fill="#fffaf2" stroke="#a8693a" stroke-width="9"/>
+  <rect x="${-w / 2}" y="${-h / 2}" width="${w}" height="${h}" rx="14" fill="none" stroke="#d9a066" stroke-width="4"/>`;
+  [3, 5, 2].forEach((counted, row) => {
+    const y = -h / 2 + 26 + row * 26;
+    out += `<path d="M${-w / 2 + 6} ${y}h${w - 12}" stroke="#b8a6cc" stroke-width="3"/>`;
+    for (let k = 0; k < 6; k++) {
+      const x = k < counted ? -w / 2 + 19 + k * 17 : w / 2 - 19 - (5 - k) * 17;
+      out += `<ellipse cx="${x}" cy="${y}" rx="8" ry="9" fill="${colours[row]}" stroke="${edges[row]}" stroke-width="2.5"/>`;
+    }
   });
-  const parts = [background('Mathematics_Bg', ` ${body}\n <ellipse cx="512" cy="420" rx="470" ry="300" fill="url(#glow)" opacity=".55"/>`)];
+  return `${out}<path d="M${-w / 2 + 14} ${-h / 2 + 9}q40-5 70-3" fill="none" stroke="#fff" stroke-width="3" opacity=".8"/></g>`;
+}
+
+/** Number blocks stacked on the floor: a big one, a smaller one on top. */
+function blockStack(cx, floor, numbers) {
+  let out = floorShadow(cx, floor + 4, 80, 12), y = floor;
+  numbers.forEach(([n, s], k) => {
+    const [f, e] = PENNANTS[n % 5], x = cx + (k ? 8 : 0);
+    y -= s;
+    out += `<rect x="${r(x - s / 2)}" y="${r(y)}" width="${s}" height="${s}" rx="14" fill="${f}" stroke="${e}" stroke-width="4"/>
+  <rect x="${r(x - s / 2 + 9)}" y="${r(y + 9)}" width="${s - 18}" height="${s - 18}" rx="9" fill="#fffdf6" stroke="${e}" stroke-width="2"/>
+  <text x="${r(x)}" y="${r(y + s * 0.7)}" font-family="Fredoka" font-weight="700" font-size="${r(s * 0.55)}" text-anchor="middle" fill="${e}">${n}</text>`;
+  });
+  return out;
+}
+
+export function build() {
+  const floorAt = 700;
+  const { defs, body } = calmSetting({
+    key: 'math', wall: ['#efe6ff', '#fbf7ff'], flags: null, floor: ['#f6d9a8', '#d9a066', '#a8693a'], floorAt,
+    // a lattice of thin lines, each diamond holding a faint numeral or a dot
+    motif: `<path d="M0 60L60 0L120 60L60 120Z" fill="none" stroke="#fff" stroke-width="3" opacity=".75"/><circle cx="60" cy="0" r="5" fill="#fff"/><circle cx="0" cy="60" r="5" fill="#fff"/><circle cx="120" cy="60" r="5" fill="#fff"/><circle cx="60" cy="120" r="5" fill="#fff"/>
+  <g font-family="Fredoka" font-weight="600" font-size="24" fill="#e2d3f7" text-anchor="middle"><text x="60" y="69">2</text><text x="0" y="9">1</text><text x="120" y="9">1</text><text x="0" y="129">1</text><text x="120" y="129">1</text></g>`,
+  });
+  // a dado of soft panels under a rail, low on the wall behind the board
+  let dado = `<rect x="-171" y="560" width="1366" height="${floorAt - 560}" fill="#e4d4fb" opacity=".7"/><rect x="-171" y="552" width="1366" height="12" rx="6" fill="#fff" stroke="#b08ad9" stroke-width="3"/>`;
+  for (let x = -160; x < 1195; x += 150) dado += `<rect x="${x}" y="582" width="126" height="${floorAt - 602}" rx="14" fill="none" stroke="#fff" stroke-width="4" opacity=".85"/>`;
+  let planks = '';
+  for (let x = -171 + 110; x < 1195; x += 220) planks += `<path d="M${x} ${floorAt + 14}v140" stroke="#a8693a" stroke-width="2" opacity=".35"/>`;
+  planks += `<path d="M-171 ${floorAt + 44}H1195" stroke="#a8693a" stroke-width="2" opacity=".3"/>`;
+  const ornament = `${dado}\n <g>${planks}</g>\n <g>${numberBunting()}</g>
+ ${beadFrame(165, 128)}${beadFrame(859, 128)}
+ ${blockStack(-96, 720, [[1, 96], [2, 70]])}${blockStack(1118, 720, [[3, 96], [4, 70]])}`;
+  const parts = [background('Mathematics_Bg', ` ${body}\n ${ornament}\n <ellipse cx="512" cy="420" rx="470" ry="300" fill="url(#glow)" opacity=".55"/>`)];
   // first screen: pictures of 3 and 5 on the left, their cards on the right; the rest hidden
   const shown = { 3: 0, 5: 1 };
   for (let n = 1; n <= 10; n++) {

@@ -8,6 +8,7 @@ const L = -171, T = -43, W = 1366, H = 854;
  * key: a short id prefix for this sheet's own gradients and pattern.
  * wall: [top, bottom] colours; motif: SVG drawn in a 120 x 120 tile; flags: garland colours;
  * floor: [top, bottom] colours, or null for a wall that runs to the bottom.
+ * A sheet that hangs its own ornament along the top passes no flags.
  */
 export function calmSetting({ key, wall, motif, flags, floor = null, floorAt = 690 }) {
   const defs = `<linearGradient id="${key}Wall" x2="0" y2="1"><stop stop-color="${wall[0]}"/><stop offset="1" stop-color="${wall[1]}"/></linearGradient>
@@ -19,6 +20,7 @@ export function calmSetting({ key, wall, motif, flags, floor = null, floorAt = 6
     body += `\n <rect x="${L}" y="${floorAt}" width="${W}" height="${T + H - floorAt}" fill="url(#${key}Floor)"/>
  <rect x="${L}" y="${floorAt - 8}" width="${W}" height="12" fill="#fff" stroke="${floor[2] ?? '#e2b98a'}" stroke-width="3"/>`;
   }
+  if (!flags) return { defs, body };
   // the garland: a string with little pennants and gold beads, sagging between pins
   let flagsSvg = '';
   const span = 171, n = Math.ceil(W / span);

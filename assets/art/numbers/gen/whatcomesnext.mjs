@@ -1,6 +1,6 @@
 // What comes next: fourteen patterns of three pieces that differ in thing, colour and tile shape, the
 // board of four rows, the question mark, and a tray beside each row for its two choices.
-import { picture, at, background, writeSheet, emoji, r, Y, calmSetting, FLAGS } from './sheet.mjs';
+import { picture, at, background, writeSheet, emoji, r, Y, calmSetting } from './sheet.mjs';
 
 // Each pattern's three things, told apart by their shape and colour even at the choices' 64 points.
 export const PATTERNS = [
@@ -54,16 +54,38 @@ function board() {
   ${rows}`;
 }
 
+/** Beads swagged across the top, strung in the game's own repeating order: round, square, flower. */
+function patternGarland() {
+  const x0 = -171, x1 = 1195, span = (x1 - x0) / 2;
+  let out = '';
+  for (const [top, sag, size, step] of [[24, 56, 14, 40]]) {
+    for (let h = 0; h < 2; h++) {
+      const a = x0 + h * span;
+      out += `<path d="M${r(a)} ${top}q${r(span / 2)} ${sag * 2} ${r(span)} 0" fill="none" stroke="#fff" stroke-width="4"/>`;
+      const n = Math.floor(span / step);
+      for (let k = 1; k < n; k++) {
+        const t = k / n, x = a + span * t, y = top + sag * 4 * t * (1 - t), tile = TILES[(k - 1) % 3];
+        out += `<g transform="translate(${r(x)} ${r(y)})"><g fill="url(#${tile.fill})" stroke="${tile.edge}" stroke-width="2.5">${tileShape(tile.shape, size)}</g></g>`;
+      }
+    }
+  }
+  for (const x of [x0 + 8, x0 + span, x1 - 8]) out += `<g transform="translate(${r(x)} 22)"><circle r="11" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/><path d="M-7 10l7 30 7-30z" fill="#ff94c2" stroke="#c2357a" stroke-width="2.5"/></g>`;
+  return out;
+}
+
 export function build() {
   const { defs, body } = calmSetting({
-    key: 'next', wall: ['#e6ffe9', '#f6fff7'], flags: FLAGS, floor: null,
+    key: 'next', wall: ['#e6ffe9', '#f6fff7'], flags: null, floor: null,
     motif: `<circle cx="24" cy="30" r="9" fill="#fff" opacity=".8"/><rect x="70" y="20" width="18" height="18" rx="5" fill="#fff" opacity=".8"/><use href="#star" transform="translate(40 92) scale(.35)" fill="#fff" opacity=".8"/>`,
   });
   // the trays where each row's two choices wait belong to the board, not to the background, which the
   // three-row pattern scene shares with other answer places
-  const trays = ROW_Y.map((y) => `<rect x="${876 - 440}" y="${Y(y) - 46 - Y(290)}" width="146" height="92" rx="24" fill="#fff" opacity=".9" stroke="#2f9e8c" stroke-width="3"/>`).join('');
-  const parts = [background('WhatComesNext_Bg', ` ${body}`)];
-  parts.push(picture('WhatComesNext_Box', [440, 290], [1170, 500], at(440, 290, board() + trays)));
+  // each is a ledge that comes in from the right-hand wall, so that no frame edge sits at the screen's edge
+  const trays = ROW_Y.map((y) => `<path d="M${1200 - 440} ${Y(y) - 46 - Y(290)}H${880 - 440 + 24}a24 24 0 0 0-24 24v44a24 24 0 0 0 24 24H${1200 - 440}" fill="#fff" opacity=".9" stroke="#2f9e8c" stroke-width="3"/>`).join('');
+  // a soft band along the top, under the beads, so that the wall above the boards is not bare
+  const band = `<path d="M-171 -43H1195V150Q512 205 -171 150Z" fill="#c9f2d2" opacity=".55"/><path d="M-171 150Q512 205 1195 150" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="1 12"/>`;
+  const parts = [background('WhatComesNext_Bg', ` ${body}\n ${band}\n <g>${patternGarland()}</g>`)];
+  parts.push(picture('WhatComesNext_Box', [440, 290], [1524, 500], at(440, 290, board() + trays)));
   parts.push(picture('View14QuestionMark', [810, 470], [130, 130], at(810, 470, question)));
   for (let p = 1; p <= PATTERNS.length; p++)
     for (let k = 1; k <= 3; k++) {

@@ -1,7 +1,7 @@
 // Match-the-parts game: twenty-four objects, each drawn once at its place. The part is a round piece
 // cut from that drawing around the target point, so moved to its target it fills the gap exactly;
 // the gap picture is the same drawing with that piece taken out, and the full picture the whole.
-import { picture, at, background, writeSheet, emoji, titleRibbon, calmSetting, FLAGS, r, Y } from './sheet.mjs';
+import { picture, at, background, writeSheet, emoji, titleRibbon, calmSetting, FLAGS, floorShadow, r, Y } from './sheet.mjs';
 
 export const OBJECTS = ['', 'teddy-bear', 'strawberry', 'house', 'rocket', 'elephant', 'lion', 'owl', 'frog',
   'pineapple', 'cupcake', 'unicorn', 'penguin', 'panda', 'tiger-face', 'fox', 'koala',
@@ -36,6 +36,14 @@ export function centreOf(i) {
 }
 
 const drawing = (i) => { const [x, y] = centreOf(i); return at(x, y, emoji(OBJECTS[i], 0, 0, SIZE)); };
+// The table's top edge, in SVG y: the parts wait on the table, and an object drawn low stands on it.
+const TABLE_TOP = 490;
+const standsOnTable = (i) => Y(centreOf(i)[1]) - SIZE / 2 > TABLE_TOP - 20;
+/** A soft shadow under an object that stands on the table, inside its picture's box. */
+const tableShadow = (i) => {
+  const [x, y] = centreOf(i);
+  return standsOnTable(i) ? floorShadow(x, Y(y) + SIZE / 2 - 12, SIZE * 0.36, 11) : '';
+};
 const boxAround = (place, c, scale = 1) =>
   [0, 1].map((a) => 2 * Math.ceil((Math.abs(c[a] - place[a]) + SIZE / 2 + 6) / scale));
 
@@ -44,7 +52,7 @@ function pictures(i) {
   const c = centreOf(i), hide = i > 1;
   const [tx, ty] = [target[0], Y(target[1])];
   const out = [];
-  out.push(picture(`View12_PartFull${i}`, gap, boxAround(gap, c), `<g mask="url(#gapMask${i})">${drawing(i)}</g>
+  out.push(picture(`View12_PartFull${i}`, gap, boxAround(gap, c), `${tableShadow(i)}<g mask="url(#gapMask${i})">${drawing(i)}</g>
   <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT - 2}" fill="#fff5e0" opacity=".85"/>
   <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT - 2}" fill="none" stroke="#b98a5a" stroke-width="3" stroke-dasharray="7 6"/>`, { hidden: hide }));
   out.push(picture(`View12_Part${i}`, target, [PART, PART], `<circle cx="${r(tx)}" cy="${r(ty) + 4}" r="${CUT + 2}" fill="#3a2a4a" opacity=".15"/>
@@ -52,15 +60,26 @@ function pictures(i) {
   <g clip-path="url(#cut${i})">${drawing(i)}</g>
   <circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}" fill="none" stroke="#fff" stroke-width="3"/>`, { hidden: hide }));
   const s = FULL_SCALE(i);
-  const whole = s === 1 ? drawing(i) : `<g transform="translate(${full[0]} ${Y(full[1])}) scale(${r(1 / s)}) translate(${-full[0]} ${-Y(full[1])})">${drawing(i)}</g>`;
+  const whole = s === 1 ? tableShadow(i) + drawing(i) : `<g transform="translate(${full[0]} ${Y(full[1])}) scale(${r(1 / s)}) translate(${-full[0]} ${-Y(full[1])})">${drawing(i)}</g>`;
   out.push(picture(`View12_Full${i}`, full, boxAround(full, c, s), whole, { hidden: hide }));
   void home;
   return out;
 }
 
+/** The table's grain and its front edge, so that the lower part of the screen reads as a table top. */
+function tableFront() {
+  let grain = '';
+  for (const [x0, y, w] of [[-120, 540, 260], [300, 600, 320], [760, 560, 300], [40, 660, 240], [620, 690, 280], [980, 640, 200]])
+    grain += `<path d="M${x0} ${y}q${w / 2} -8 ${w} 0" fill="none" stroke="#b47a45" stroke-width="2.5" opacity=".35"/>`;
+  return `<rect x="-171" y="${TABLE_TOP + 4}" width="1366" height="14" fill="#fff" opacity=".35"/>
+ <g>${grain}</g>
+ <rect x="-171" y="736" width="1366" height="75" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
+ <rect x="-171" y="736" width="1366" height="8" fill="#f6d3a8" opacity=".8"/>`;
+}
+
 export function build() {
   const { defs, body } = calmSetting({
-    key: 'parts', wall: ['#fff1dc', '#fffaf1'], flags: FLAGS, floor: ['#ffe2c2', '#f6c999', '#d99b5f'], floorAt: 560,
+    key: 'parts', wall: ['#fff1dc', '#fffaf1'], flags: FLAGS, floor: ['#f3d3a6', '#e2ad72', '#b47a45'], floorAt: TABLE_TOP,
     motif: `<path d="M22 22h16v16h-16zM82 82h16v16h-16z" fill="#fff" opacity=".8" transform="rotate(12 60 60)"/><circle cx="90" cy="30" r="7" fill="#fff" opacity=".8"/>`,
   });
   let partDefs = defs;
@@ -69,7 +88,7 @@ export function build() {
     partDefs += `\n <clipPath id="cut${i}"><circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}"/></clipPath>`;
     partDefs += `\n <mask id="gapMask${i}" maskUnits="userSpaceOnUse" x="-200" y="-200" width="1424" height="1168"><rect x="-200" y="-200" width="1424" height="1168" fill="#fff"/><circle cx="${r(tx)}" cy="${r(ty)}" r="${CUT}" fill="#000"/></mask>`;
   }
-  const parts = [background('MatchParts_Bg', ` ${body}\n ${titleRibbon(524, 629, 420, 70)}`)];
+  const parts = [background('MatchParts_Bg', ` ${body}\n ${tableFront()}\n ${titleRibbon(524, 629, 420, 70)}`)];
   for (let i = 1; i <= 24; i++) parts.push(...pictures(i));
   parts.push(`<text x="524" y="${Y(629) + 14}" font-family="Fredoka" font-weight="600" font-size="40" text-anchor="middle" fill="#fff">Match The Parts</text>`);
   return writeSheet('matchparts.svg', 'The match-the-parts game: twenty-four objects, each with its gap, its round part and the whole.', partDefs, parts);
