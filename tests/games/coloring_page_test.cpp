@@ -137,7 +137,7 @@ TEST_P(ColoringPixels, PaintShowsInsideThePictureInItsColourAndTheEraserBringsTh
     // Plain and notched run side by side: each writes its own shots.
     const std::string size = std::to_string(static_cast<int>(GetParam().width));
     const auto shot = [&p, &size](const char* name) {
-        auto file = std::filesystem::temp_directory_path() / (size + "-" + name);
+        auto file = driver::scratchFile(size + "-" + name);
         p.wait(0.05f);
         EXPECT_TRUE(p.d.shot(file)) << p.d.error();
         return file;

@@ -281,7 +281,7 @@ TEST(DressupPhoto, TheSavedPictureHoldsThePrincessAndNotTheButtonsHandOrOverlay)
     d.takeEvents();
 
     runningDressup().capturePhotoToSave();
-    const auto screen = std::filesystem::temp_directory_path() / "glimmerhaven-dressup-screen.png";
+    const auto screen = driver::scratchFile("dressup-screen.png");
     ASSERT_TRUE(d.shot(screen)) << d.error();
     ASSERT_TRUE(std::filesystem::exists(file));
     const driver::Pixels photo(file), shown(screen);

@@ -23,7 +23,7 @@ const play::Game& game(std::string_view name) {
     throw std::invalid_argument(std::string(name));
 }
 
-std::filesystem::path shotFile(const char* name) { return std::filesystem::temp_directory_path() / name; }
+std::filesystem::path shotFile(const char* name) { return driver::scratchFile(name); }
 
 std::vector<Shown> puzzlePieces(Player& p) {
     return p.onScreen([](const Shown& s) { return s.image.rfind("target:", 0) == 0; });

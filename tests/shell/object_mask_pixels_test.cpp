@@ -41,7 +41,7 @@ struct MaskStage {
         d.frame();
     }
     std::filesystem::path shot(const char* name) {
-        auto file = std::filesystem::temp_directory_path() / name;
+        auto file = driver::scratchFile(name);
         d.frame();
         EXPECT_TRUE(d.shot(file)) << d.error();
         return file;

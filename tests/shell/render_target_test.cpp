@@ -46,7 +46,7 @@ TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
     target.saveToFile(stage::platform().writableFolder + "/target.png",
                       [&written](bool ok) { written = ok; });
     d.frame();
-    const auto shot = std::filesystem::temp_directory_path() / "glimmerhaven-target-test.png";
+    const auto shot = driver::scratchFile("target-test.png");
     ASSERT_TRUE(d.shot(shot)) << d.error();
     EXPECT_TRUE(written);
     EXPECT_TRUE(std::filesystem::exists(stage::platform().writableFolder + "/target.png"));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "app/android_entry.h"
 #include "app/globals.h"
@@ -55,13 +56,12 @@ struct Driver::Screen {
 
 Driver::Driver(const Options& o) {
     auto assets = o.assets ? o.assets : builtAssets();
-    machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{
-        .assets = assets.value_or("assets"),
-        .sound = o.sound,
-        .interactive = false,
-        .keepPreferences = false,
-        .seed = o.seed,
-        .writableFolder = std::filesystem::temp_directory_path() / "glimmerhaven-rehearse"});
+    machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{.assets = assets.value_or("assets"),
+                                                                      .sound = o.sound,
+                                                                      .interactive = false,
+                                                                      .keepPreferences = false,
+                                                                      .seed = o.seed,
+                                                                      .writableFolder = scratchFile("")});
     androidAppInit(nullptr);
     auto& app = *stage::Application::instance();
     app.initSurfaceAttributes();
@@ -234,6 +234,25 @@ bool Driver::shot(const std::filesystem::path& file) {
     SDL_FreeSurface(out);
     if (!saved) error_ = "cannot write " + file.string();
     return saved;
+}
+
+namespace {
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("glimmerhaven-" + std::to_string(::getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+}  // namespace
+
+std::filesystem::path scratchFile(std::string_view name) {
+    static const ScratchFolder folder;
+    return name.empty() ? folder.path : folder.path / name;
 }
 
 }  // namespace driver

@@ -97,5 +97,8 @@ std::vector<Shown> shownNodes();
 
 // The asset folder the build made, for tests and rehearse.
 std::optional<std::filesystem::path> builtAssets();
+// A file in this process's own scratch folder (under the temporary folder, removed at exit), so that
+// tests running side by side never read each other's shots.
+std::filesystem::path scratchFile(std::string_view name);
 
 }  // namespace driver
