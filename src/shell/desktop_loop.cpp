@@ -124,32 +124,35 @@ bool FrameLoop::turn() {
     d.step(dt);
     for (const stage::Event& event : d.takeEvents())
         if (event.kind == "scene") stage::log().debug("main", "scene " + event.name);
-    if (stage::targetPassesPending()) {
+    if (stage::targetPassesPending() || renderer_.passesWaiting()) {
         renderer_.paint(stage::takeTargetPasses());
         gate_.markStale();
     } else if (d.frame() % 60 == 0) {
         renderer_.paint({});  // frees the pictures of targets that are gone
     }
     d.drawFrame(list_);
+    // A frame that lacks pictures still being decoded is held back for a few frames, so that a scene
+    // or popup does not appear in pieces. It is not drawn meanwhile: a frame drawn and not presented
+    // would leave its work queued for the one presented.
     if (gate_.needsDrawing(list_)) {
-        const stage::Size out = window_.pixels();
-        SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(window_.renderer);
-        renderer_.drawFrame(list_, static_cast<int>(out.width), static_cast<int>(out.height));
-        // A frame that lacks pictures still being decoded is held back for a few frames, so that a
-        // scene or popup does not appear in pieces; it is drawn again until it is whole.
-        const bool whole = renderer_.frameComplete();
-        if (whole || ++heldFrames_ > kHeldFrames) {
+        if (!renderer_.prepare(list_) && ++heldFrames_ <= kHeldFrames) {
+            gate_.markStale();
+        } else {
+            const stage::Size out = window_.pixels();
+            SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(window_.renderer);
+            renderer_.drawFrame(list_, static_cast<int>(out.width), static_cast<int>(out.height));
             SDL_RenderPresent(window_.renderer);
             presented_ = true;
             heldFrames_ = 0;
-        }
-        gate_.drawn(list_);
-        if (!whole) gate_.markStale();
-        // Once a new scene shows whole and the old one is gone, the old one's pictures go too.
-        if (whole && d.runningScene() != shownScene_ && !d.isChangingScene()) {
-            shownScene_ = d.runningScene();
-            renderer_.sceneChanged();
+            const bool whole = renderer_.frameComplete();
+            gate_.drawn(list_);
+            if (!whole) gate_.markStale();
+            // Once a new scene shows whole and the old one is gone, the old one's pictures go too.
+            if (whole && d.runningScene() != shownScene_ && !d.isChangingScene()) {
+                shownScene_ = d.runningScene();
+                renderer_.sceneChanged();
+            }
         }
         if (d.frame() % 120 == 0) renderer_.evictUnused();
     }

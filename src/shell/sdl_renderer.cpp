@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "stage/application.h"
 #include "stage/images.h"
@@ -20,6 +21,9 @@ constexpr unsigned kDecoders = 3;            // the game thread and the driver's
 // those that are ready: a whole room of pictures takes several frames' worth, which would hold the
 // game still if done at once. Most of a popup's pictures arrive within it.
 constexpr double kPatience = 0.004;
+// Painting a window-sized pass takes software OpenGL several milliseconds: past this, the passes left
+// wait for the next frame.
+constexpr double kPassTime = 0.006;
 
 double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -138,13 +142,17 @@ void SdlRenderer::prefetch(std::string_view image) {
     pictures_.emplace(std::move(name), std::move(p));
 }
 
-const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
-    auto it = pictures_.find(item.key);
+SdlRenderer::Picture& SdlRenderer::entry(std::string_view image) {
+    auto it = pictures_.find(image);
     if (it == pictures_.end()) {
-        prefetch(item.key);
-        it = pictures_.find(item.key);
+        prefetch(image);
+        it = pictures_.find(image);
     }
-    Picture& p = it->second;
+    return it->second;
+}
+
+const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
+    Picture& p = entry(item.key);
     p.lastUsed = frame_;
     if (p.pixels.valid()) {
         // Past the frame's time, even a decoded picture waits for the next frame to become a texture.
@@ -254,48 +262,94 @@ bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
     return written;
 }
 
-void SdlRenderer::paint(const std::vector<stage::TargetPass>& passes) {
+bool SdlRenderer::ready(const stage::TargetPass& pass) {
+    bool all = true;
+    for (const stage::DrawItem& item : pass.list.items()) {
+        if (item.source != stage::DrawItem::Source::Image) continue;
+        const Picture& p = entry(item.key);
+        if (p.pixels.valid() && p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            all = false;  // goes on, so that the pass's other pictures are decoded meanwhile
+    }
+    return all;
+}
+
+void SdlRenderer::paintPass(const stage::TargetPass& pass) {
+    SDL_Texture* target = targetTexture(pass.target, pass.size);
+    if (target == nullptr) {
+        if (pass.saved) pass.saved(false);
+        return;
+    }
+    if (!pass.saveAs.empty()) {
+        const bool written = save(target, pass.saveAs);
+        if (pass.saved) pass.saved(written);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    SDL_SetRenderTarget(renderer_, target);
+    if (pass.clears) {
+        const stage::Color c = pass.clearColor;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * c.a / 255),
+                               static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255), c.a);
+        SDL_RenderClear(renderer_);
+    }
+    draw(pass.list, w, h, pass.size);
+}
+
+void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
     for (const std::string& id : stage::takeReleasedTargets()) {
+        // Passes still waiting for it would paint a picture that nothing shows; a file asked for is written.
+        std::erase_if(waiting_, [&id](const stage::TargetPass& p) { return p.target == id && !p.saved; });
         if (auto it = targets_.find(id); it != targets_.end()) {
             if (it->second != nullptr) SDL_DestroyTexture(it->second);
             targets_.erase(it);
         }
     }
-    // A pass is painted once: it waits for every picture it draws.
+    waiting_.insert(waiting_.end(), std::make_move_iterator(passes.begin()),
+                    std::make_move_iterator(passes.end()));
+    // Passes keep their order, as a later one may draw what an earlier one painted, or save it.
+    if (waiting_.empty() || !(whole || ready(waiting_.front()))) return;
+    // A pass is painted once, with every picture it draws.
     blocking_ = true;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    for (const stage::TargetPass& pass : passes) {
-        SDL_Texture* target = targetTexture(pass.target, pass.size);
-        if (target == nullptr) {
-            if (pass.saved) pass.saved(false);
-            continue;
-        }
-        if (!pass.saveAs.empty()) {
-            const bool written = save(target, pass.saveAs);
-            if (pass.saved) pass.saved(written);
-            continue;
-        }
-        int w = 0, h = 0;
-        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-        SDL_SetRenderTarget(renderer_, target);
-        if (pass.clears) {
-            const stage::Color c = pass.clearColor;
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * c.a / 255),
-                                   static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255),
-                                   c.a);
-            SDL_RenderClear(renderer_);
-        }
-        draw(pass.list, w, h, pass.size);
-    }
+    const double until = seconds() + kPassTime;
+    do {
+        // A call-back may queue passes of its own: they arrive with the next call.
+        const stage::TargetPass pass = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        paintPass(pass);
+        SDL_RenderFlush(renderer_);  // the pass's work is done now, so that its time is known
+    } while (!waiting_.empty() && (whole || (seconds() < until && ready(waiting_.front()))));
     SDL_SetRenderTarget(renderer_, screen);
     blocking_ = false;
 }
 
-void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole) {
-    ++frame_;
-    complete_ = true;
+bool SdlRenderer::prepare(const stage::DrawList& list) {
     waitUntil_ = seconds() + kPatience;
+    prepared_ = true;
+    bool all = !passesWaiting();
+    for (const stage::DrawItem& item : list.items()) {
+        if (item.source != stage::DrawItem::Source::Image) continue;
+        Picture& p = entry(item.key);
+        p.lastUsed = frame_;
+        if (!p.pixels.valid()) continue;
+        const double left = waitUntil_ - seconds();
+        if (left > 0 && p.pixels.wait_for(std::chrono::duration<double>(left)) == std::future_status::ready)
+            upload(item.key, p);
+        else
+            all = false;
+    }
+    uploadDecoded();
+    return all;
+}
+
+void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole) {
+    if (whole && passesWaiting()) paint({}, true);
+    ++frame_;
+    // A target whose passes wait for their pictures is not yet what the frame should show.
+    complete_ = !passesWaiting();
+    if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience;
     blocking_ = whole;
     draw(list, widthPx, heightPx, {1024, 768});
     // What time is left goes to the pictures that the next frames will want.

@@ -29,13 +29,21 @@ public:
 
     // Starts decoding a picture on a worker thread.
     void prefetch(std::string_view image);
+    // Starts a frame's time: makes textures of the list's pictures decoded since, waiting briefly for
+    // those still being decoded. Whether the frame would be complete; one that would not can be held
+    // back without being drawn, as a frame drawn and not presented leaves its work queued for the next.
+    bool prepare(const stage::DrawList& list);
     // One frame into the current target, sized in pixels. whole: wait for every picture, as a saved
     // picture of the screen must.
     void drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole = false);
     // Whether the last frame drew every picture it named (false: some were still being decoded).
     bool frameComplete() const { return complete_; }
-    // Paints off-screen passes into their targets and writes the files they ask for.
-    void paint(const std::vector<stage::TargetPass>& passes);
+    // Paints off-screen passes into their targets, in order, and writes the files they ask for. A pass
+    // that draws a picture still being decoded waits, with every pass after it, for a later call, and
+    // until then frames are not complete. whole: wait for every picture and paint every pass now.
+    void paint(std::vector<stage::TargetPass> passes, bool whole = false);
+    // Whether passes wait for their pictures: paint must be called again.
+    bool passesWaiting() const { return !waiting_.empty(); }
     // Frees textures that no frame drew in the last few seconds, or every one not drawn this frame.
     void evictUnused(bool allButCurrent = false);
     // A new scene is on screen and the old one gone: frees the textures that the last frame did not
@@ -45,6 +53,10 @@ public:
 
 private:
     void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
+    // Whether every picture that a pass draws is decoded (or known to be missing); asks for those not yet
+    // asked for.
+    bool ready(const stage::TargetPass& pass);
+    void paintPass(const stage::TargetPass& pass);
     SDL_Texture* targetTexture(const std::string& id, stage::Size size);
     bool save(SDL_Texture* target, const std::string& file);
     // Decoded pixels, or the one colour of a picture that has no other.
@@ -60,6 +72,8 @@ private:
         bool drawn = false;
         bool missing = false;
     };
+    // The picture's entry; asks for it if nothing has yet.
+    Picture& entry(std::string_view image);
     // The picture ready to draw, or none: missing, or still being decoded past the frame's patience.
     const Picture* picture(const stage::DrawItem& item);
     // Makes a texture of decoded pixels.
@@ -76,13 +90,15 @@ private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, Picture, std::less<>> texts_;
     std::map<std::string, SDL_Texture*, std::less<>> targets_;
-    std::vector<std::string> decoding_;  // pictures asked for and not yet made textures
+    std::vector<stage::TargetPass> waiting_;  // passes not yet painted, in order
+    std::vector<std::string> decoding_;       // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;
     std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
     bool complete_ = true;
     bool blocking_ = false;
-    double waitUntil_ = 0;  // in SDL's counter seconds: how long this frame may wait for decoding
+    bool prepared_ = false;  // prepare started this frame's time
+    double waitUntil_ = 0;   // in SDL's counter seconds: how long this frame may wait for decoding
 };
 
 // A decoded PNG, premultiplied, in RGBA byte order; none if it cannot be read.

@@ -1,11 +1,19 @@
 // Off-screen pictures through the real renderer (OpenGL without a window): the erase and clip blends
-// give the right pixels, and a target writes itself as a PNG.
+// give the right pixels, a target writes itself as a PNG, and a pass waits for a picture still being read.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "driver/driver.h"
 #include "driver/pixels.h"
+#include "shell/file_assets.h"
+#include "shell/sdl_renderer.h"
+#include "shell/ttf_text.h"
 #include "stage/application.h"
 #include "stage/render_target.h"
 #include "stage/sprite.h"
@@ -77,6 +85,66 @@ TEST(RenderTarget, AGoneTargetIsReleasedAndItsQueuedPassesDropped) {
     EXPECT_FALSE(stage::targetPassesPending());
     const auto released = stage::takeReleasedTargets();
     EXPECT_NE(std::find(released.begin(), released.end(), id), released.end());
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that draws a picture still being read waits for it, with the passes after it, while frames go
+// on; once the picture is there the passes are painted in their order.
+TEST(RenderTarget, APassWaitsForItsPictureWithoutHoldingTheFrames) {
+    driver::Driver d;
+    const auto folder = std::filesystem::temp_directory_path() / "glimmerhaven-slow-picture";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // Reading a pipe blocks until something writes to it: the picture is "being decoded" until then.
+    ASSERT_EQ(mkfifo((folder / "slow.png").c_str(), 0600), 0);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("slow", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        const shell::FileAssets assets(folder);
+        shell::TtfText text(assets);
+        shell::SdlRenderer renderer(sdl, assets, text, false);
+
+        stage::DrawList picture;
+        const stage::Point corners[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+        picture.quad({stage::DrawItem::Source::Image, "slow.png", std::nullopt, stage::blend::normal},
+                     corners, 0, 0, 1, 1, stage::kWhite);
+        const std::string saved = (folder / "target.png").string();
+        std::optional<bool> written;
+        std::vector<stage::TargetPass> passes;
+        passes.push_back({"target:slow", {64, 64}, true, {0, 0, 0, 0}, picture, {}, {}});
+        passes.push_back(
+            {"target:slow", {64, 64}, false, {}, {}, saved, [&written](bool ok) { written = ok; }});
+        renderer.paint(std::move(passes));
+        EXPECT_TRUE(renderer.passesWaiting());
+        EXPECT_FALSE(written) << "the save waits for the pass before it";
+        EXPECT_FALSE(renderer.prepare(picture)) << "a frame with the picture still being read";
+        renderer.drawFrame({}, 64, 64);
+        EXPECT_FALSE(renderer.frameComplete()) << "a target not yet painted";
+
+        const auto bytes = shell::FileAssets(driver::builtAssets().value()).read("dot.png");
+        ASSERT_TRUE(bytes);
+        std::ofstream(folder / "slow.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        for (int i = 0; i < 400 && renderer.passesWaiting(); ++i) {
+            SDL_Delay(5);
+            renderer.paint({});
+        }
+        EXPECT_FALSE(renderer.passesWaiting());
+        EXPECT_EQ(written, std::optional<bool>(true));
+        EXPECT_TRUE(renderer.prepare(picture));
+        const driver::Pixels px(saved);
+        EXPECT_EQ(px.at(32, 32), (driver::Rgba{255, 255, 255, 255})) << "the picture painted before the save";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ double Driver::time() const { return stage::director().time(); }
 void Driver::frame() {
     stage::director().step(kFrame);
     if (renders_ && ensureScreen()) {
-        screen_->draw->paint(stage::takeTargetPasses());
+        screen_->draw->paint(stage::takeTargetPasses(), true);
         return;
     }
     stage::takeReleasedTargets();
@@ -213,7 +213,7 @@ bool Driver::ensureScreen() {
 bool Driver::show() {
     if (!ensureScreen()) return false;
     const stage::Size px = stage::platform().view->frameSize();
-    screen_->draw->paint(stage::takeTargetPasses());
+    screen_->draw->paint(stage::takeTargetPasses(), true);
     stage::DrawList list;
     stage::director().drawFrame(list);
     SDL_SetRenderTarget(screen_->renderer, screen_->target);
