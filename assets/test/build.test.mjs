@@ -61,6 +61,13 @@ test('a full build, a no-op build, a change, a removal and a fault', () => {
   assert.equal(build(root, out).status, 0);
   assert.ok(!fs.existsSync(path.join(out, 'MS_MoreApps.png')) && !fs.existsSync(path.join(out, '2x/MS_MoreApps.png')), 'a removed picture is removed');
 
+  // A copy of the built folder, built from other sources, keeps to itself: the original loses nothing.
+  const otherRoot = copyOfSources(), copy = path.join(otherRoot, 'out');
+  fs.cpSync(out, copy, { recursive: true });
+  assert.equal(build(otherRoot, copy).status, 0);
+  for (const name of [...fonts, 'MainScreen_Bg.png']) assert.ok(fs.existsSync(path.join(out, name)), `${name} stays in the original`);
+  fs.rmSync(otherRoot, { recursive: true, force: true });
+
   fs.writeFileSync(home, text.replace('data-size="180,180"', 'data-size="40,40"'));
   const broken = build(root, out);
   assert.equal(broken.status, 1);

@@ -27,17 +27,22 @@ export function stamp(file) {
 
 /** What the last build made, kept in the output folder; a missing or unreadable one means "nothing". */
 export class Manifest {
+  // Output paths are kept relative to the manifest's folder, so a copied or moved asset folder
+  // carries a manifest about itself. A path that would lead out of the folder (an older manifest
+  // written with whole paths, then copied) is dropped with its entry, which the build then redoes:
+  // a build never removes or trusts a file outside its own folder.
   constructor(file) {
     this.file = file;
+    this.dir = path.dirname(path.resolve(file));
     let old = {};
     try { old = JSON.parse(fs.readFileSync(file, 'utf8')); } catch { /* a first build */ }
-    this.old = { sheets: {}, copies: {}, ...old };
+    this.old = this.#resolved({ sheets: {}, copies: {}, ...old });
     this.now = { sheets: {}, copies: {} };
   }
 
   save() {
-    fs.mkdirSync(path.dirname(this.file), { recursive: true });
-    fs.writeFileSync(this.file, JSON.stringify(this.now, null, 1));
+    fs.mkdirSync(this.dir, { recursive: true });
+    fs.writeFileSync(this.file, JSON.stringify(this.#relative(this.now), null, 1));
   }
 
   /** Output files the last build made that this one did not keep: removed sources. */
@@ -48,5 +53,33 @@ export class Manifest {
     ];
     const kept = new Set(files(this.now));
     return files(this.old).filter((f) => !kept.has(f));
+  }
+
+  #inside(file) {
+    const rel = path.relative(this.dir, path.resolve(this.dir, file));
+    return rel !== '' && !rel.startsWith('..') && !path.isAbsolute(rel);
+  }
+
+  #resolved(m) {
+    const at = (f) => path.resolve(this.dir, f);
+    const sheets = {};
+    for (const [rel, sheet] of Object.entries(m.sheets)) {
+      const pictures = Object.entries(sheet.pictures ?? {});
+      if (!pictures.every(([, p]) => (p.files ?? []).every((f) => this.#inside(f)))) continue;
+      sheets[rel] = { ...sheet, pictures: Object.fromEntries(pictures.map(([n, p]) => [n, { ...p, files: p.files.map(at) }])) };
+    }
+    const copies = {};
+    for (const [name, c] of Object.entries(m.copies)) if (this.#inside(c.file)) copies[name] = { ...c, file: at(c.file) };
+    return { ...m, sheets, copies };
+  }
+
+  #relative(m) {
+    const rel = (f) => path.relative(this.dir, f);
+    const sheets = Object.fromEntries(Object.entries(m.sheets).map(([k, sheet]) => [k, {
+      ...sheet,
+      pictures: Object.fromEntries(Object.entries(sheet.pictures ?? {}).map(([n, p]) => [n, { ...p, files: p.files.map(rel) }])),
+    }]));
+    const copies = Object.fromEntries(Object.entries(m.copies).map(([k, c]) => [k, { ...c, file: rel(c.file) }]));
+    return { ...m, sheets, copies };
   }
 }
