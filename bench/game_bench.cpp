@@ -228,8 +228,10 @@ void tour(int tours) {
         for (const SceneEntry& e : sceneTable()) {
             driver::openScene(std::string(e.name));
             for (int f = 0; f < 120; ++f) game.turn();
-            if (t == 1 && std::getenv("BENCH_EACH") != nullptr)
+            if (t == 1 && std::getenv("BENCH_EACH") != nullptr) {
                 bench::report("resident after " + std::string(e.name), bench::statusMiB("VmRSS"), "MiB");
+                bench::report("peak after " + std::string(e.name), bench::statusMiB("VmHWM"), "MiB");
+            }
         }
         if (t == 1 || t == tours) {
             bench::report("peak after tour " + std::to_string(t), bench::statusMiB("VmHWM"), "MiB");

@@ -1,5 +1,9 @@
 #include "shell/desktop_loop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "stage/director.h"
 #include "stage/render_target.h"
 #include "stage/services.h"
@@ -13,6 +17,14 @@ stage::Point toDesign(const Window& w, float px, float py) {
     SDL_GetWindowSize(w.window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return {};
     return {px * 1024 / static_cast<float>(ww), (static_cast<float>(wh) - py) * 768 / static_cast<float>(wh)};
+}
+
+// The heaps keep what the old scene freed, spread over the threads' arenas where the next scene's
+// blocks do not fit: it goes back to the system.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -148,10 +160,13 @@ bool FrameLoop::turn() {
             const bool whole = renderer_.frameComplete();
             gate_.drawn(list_);
             if (!whole) gate_.markStale();
-            // Once a new scene shows whole and the old one is gone, the old one's pictures go too.
-            if (whole && d.runningScene() != shownScene_ && !d.isChangingScene()) {
+            // Once the old scene is gone, its pictures go on the new one's first presented frame, even
+            // before all of the new one's are decoded: that frame asked for every picture the new scene
+            // draws. Two rooms' pictures at once would be the game's highest use of memory.
+            if (d.runningScene() != shownScene_ && !d.isChangingScene()) {
                 shownScene_ = d.runningScene();
                 renderer_.sceneChanged();
+                returnFreedMemory();
             }
         }
         if (d.frame() % 120 == 0) renderer_.evictUnused();

@@ -38,15 +38,42 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Chunk* SdlAudio::chunk(std::string_view file) {
-    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
+    if (auto it = chunks_.find(file); it != chunks_.end()) {
+        it->second.lastPlayed = ++plays_;
+        return it->second.chunk.get();
+    }
     Mix_Chunk* loaded = nullptr;
     if (auto bytes = assets_.read(file)) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         loaded = Mix_LoadWAV_RW(rw, 1);
     }
     if (loaded == nullptr) stage::reportMissing(file);
-    chunks_.emplace(std::string(file), std::unique_ptr<Mix_Chunk, ChunkFree>(loaded));
+    chunks_.emplace(std::string(file), Kept{std::unique_ptr<Mix_Chunk, ChunkFree>(loaded), ++plays_});
+    if (loaded != nullptr) {
+        keptBytes_ += loaded->alen;
+        freeUnplayed(loaded);
+    }
     return loaded;
+}
+
+void SdlAudio::freeUnplayed(const Mix_Chunk* keep) {
+    const auto sounding = [](const Mix_Chunk* c) {
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (Mix_Playing(ch) != 0 && Mix_GetChunk(ch) == c) return true;  // a paused one counts
+        return false;
+    };
+    while (keptBytes_ > kKeptBudget) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            const Mix_Chunk* c = it->second.chunk.get();
+            if (c != nullptr && c != keep && !sounding(c) &&
+                (oldest == chunks_.end() || it->second.lastPlayed < oldest->second.lastPlayed))
+                oldest = it;
+        }
+        if (oldest == chunks_.end()) return;  // all that is kept is sounding
+        keptBytes_ -= oldest->second.chunk->alen;
+        chunks_.erase(oldest);
+    }
 }
 
 void SdlAudio::playMusic(std::string_view file, bool loop) {

@@ -1,6 +1,8 @@
 #pragma once
 // Music and effects through SDL2_mixer. The music is decoded whole and looped on a channel of its
-// own, so the loop has no seam.
+// own, so the loop has no seam. Decoded sounds are kept for their next playing up to a budget; past
+// it, the longest unplayed of those not sounding now are freed, and decoded again when next played.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,16 +32,27 @@ public:
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
+    // The bytes of decoded sound kept now.
+    std::size_t keptBytes() const { return keptBytes_; }
+    static constexpr std::size_t kKeptBudget = std::size_t{16} << 20;
 
 private:
     explicit SdlAudio(const stage::AssetSource& assets) : assets_(assets) {}
     Mix_Chunk* chunk(std::string_view file);
+    // Frees the longest unplayed sounds that no channel plays, but not `keep`, until within budget.
+    void freeUnplayed(const Mix_Chunk* keep);
 
     struct ChunkFree {
         void operator()(Mix_Chunk* c) const;
     };
+    struct Kept {
+        std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // none: the file is missing or cannot be read
+        std::uint64_t lastPlayed = 0;
+    };
     const stage::AssetSource& assets_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
+    std::map<std::string, Kept, std::less<>> chunks_;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t plays_ = 0;
     std::vector<stage::EffectId> playing_;  // per channel, the effect it plays
     stage::EffectId nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
