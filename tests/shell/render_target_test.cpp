@@ -95,13 +95,14 @@ namespace {
 // on; once the picture is there the passes are painted in their order.
 TEST(RenderTarget, APassWaitsForItsPictureWithoutHoldingTheFrames) {
     driver::Driver d;
-    const auto folder = std::filesystem::temp_directory_path() / "glimmerhaven-slow-picture";
+    const auto folder = driver::scratchFile("slow-picture");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     // Reading a pipe blocks until something writes to it: the picture is "being decoded" until then.
     ASSERT_EQ(mkfifo((folder / "slow.png").c_str(), 0600), 0);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    driver::keepMesaMapped();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("slow", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);

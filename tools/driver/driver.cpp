@@ -22,7 +22,6 @@ std::optional<std::filesystem::path> builtAssets() {
     return shell::findAssetFolder();
 }
 
-namespace {
 // Under the leak checker, Mesa's libraries stay mapped after SDL unloads them with the last window:
 // what Mesa keeps until exit is then reported under their names, which tools/lsan.supp lists, and
 // not as an unknown module that no suppression can name.
@@ -37,7 +36,6 @@ void keepMesaMapped() {
     (void)kept;
 #endif
 }
-}  // namespace
 
 // The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
 struct Driver::Screen {

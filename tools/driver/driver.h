@@ -100,5 +100,8 @@ std::optional<std::filesystem::path> builtAssets();
 // A file in this process's own scratch folder (under the temporary folder, removed at exit), so that
 // tests running side by side never read each other's shots.
 std::filesystem::path scratchFile(std::string_view name);
+// For a test that opens a window of its own: under the leak checker, keeps the graphics libraries
+// mapped to the end, so that their leaks carry their names.
+void keepMesaMapped();
 
 }  // namespace driver
