@@ -72,7 +72,7 @@ TEST(RenderTarget, EraseAndClipBlendsAndSavingGiveTheRightPixels) {
 
 namespace {
 
-// A target whose node is gone gives its picture back: a long session of jigsaws must not grow.
+// A target whose node is gone gives its picture back: jigsaw after jigsaw must not grow.
 TEST(RenderTarget, AGoneTargetIsReleasedAndItsQueuedPassesDropped) {
     std::string id;
     {
