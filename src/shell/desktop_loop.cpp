@@ -149,6 +149,13 @@ bool FrameLoop::turn() {
     if (gate_.needsDrawing(list_)) {
         if (!renderer_.prepare(list_) && ++heldFrames_ <= kHeldFrames) {
             gate_.markStale();
+            // A new scene held back: the old one's pictures go now, not with its first presented
+            // frame, or two rooms' pictures would be kept while the new one's are uploaded.
+            if (d.runningScene() != shownScene_ && !d.isChangingScene()) {
+                shownScene_ = d.runningScene();
+                renderer_.keepOnly(list_);
+                returnFreedMemory();
+            }
         } else {
             const stage::Size out = window_.pixels();
             SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "stage/application.h"
@@ -415,6 +416,19 @@ void SdlRenderer::sceneChanged() {
             return true;
         });
     }
+}
+
+void SdlRenderer::keepOnly(const stage::DrawList& list) {
+    std::set<std::string_view> wanted;
+    for (const stage::DrawItem& item : list.items())
+        if (item.source == stage::DrawItem::Source::Image) wanted.insert(item.key);
+    std::erase_if(pictures_, [&wanted](auto& entry) {
+        const Picture& p = entry.second;
+        // Pictures asked for and not yet drawn (the new scene's hidden nodes and popups) stay.
+        if (p.texture == nullptr || !p.drawn || wanted.contains(entry.first)) return false;
+        SDL_DestroyTexture(p.texture);
+        return true;
+    });
 }
 
 void SdlRenderer::evictUnused(bool allButCurrent) {

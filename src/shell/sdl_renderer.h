@@ -49,6 +49,9 @@ public:
     // A new scene is on screen and the old one gone: frees the textures that the last frame did not
     // draw, but keeps the pictures asked for and not yet drawn (hidden nodes, popups to come).
     void sceneChanged();
+    // Frees the pictures that the frame `list` does not draw, for a new scene whose first frames are
+    // held back: the screen keeps the last frame presented, which needs no texture.
+    void keepOnly(const stage::DrawList& list);
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
