@@ -14,6 +14,8 @@ packages=(
   # pictures and sound
   fonts-sil-andika festival festvox-us-slt-hts sox libsox-fmt-mp3 lame abcmidi fluidsynth
   fluid-soundfont-gm
+  # the contact sheets of every scene (tools/contact_sheets.sh)
+  imagemagick
   # hearing whether the spoken lines are understood
   pocketsphinx pocketsphinx-en-us
 )
