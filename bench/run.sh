@@ -7,15 +7,14 @@ build=$(cd "${1:-build}" && pwd)
 busiest=${2:-PalaceHall}
 picture=$build/assets/MainScreen_Bg.png
 work=$(mktemp -d)
-display=:$((200 + RANDOM % 100))
-cleanup() { kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"; }
+xvfb_pid=""
+cleanup() { kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+source "$(dirname "$0")/../tools/virtual_display.sh"
+start_virtual_display "$work" 1280x1024x24
 # llvmpipe on four threads, as the machine is shared.
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4 SDL_RENDER_VSYNC=0 SDL_AUDIODRIVER=dummy \
+export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=4 SDL_RENDER_VSYNC=0 SDL_AUDIODRIVER=dummy \
   XDG_DATA_HOME=$work/data GLIMMER_ASSETS=$build/assets
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The value of the first line whose measure starts with $2, from the output $1.
 value() { grep -m1 "\"measure\": \"$2" <<<"$1" | sed 's/.*"value": \([-0-9.]*\).*/\1/'; }

@@ -4,28 +4,35 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-cleanup() { kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"; }
+game_pid="" xvfb_pid=""
+cleanup() { kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_virtual_display "$work" 1280x960x24
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
 "$game" --size 1024x768 --verbose >"$work/game.log" 2>&1 &
 game_pid=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Glimmerhaven$' 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
+[ -n "$window" ] || { echo "no window on $DISPLAY"; xdotool search --name . getwindowname %@ 2>&1 || true; cat "$work/game.log"; exit 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Clicks at (x, y) until the game's log has the line, a few times, as a loaded machine may still be
+# sliding the buttons in.
+click_until() {
+  for _ in 1 2 3 4 5; do
+    click "$1" "$2"
+    for _ in $(seq 20); do grep -q "$3" "$work/game.log" && return 0; sleep 0.1; done
+  done
+  return 1
+}
 sleep 6   # the buttons slide in by 4.5 s, Play by 4.9 s
-click 724 150   # the sound switch, at design (724, 618)
-sleep 0.5
-click 349 608   # Play, at design (349, 160)
-sleep 2
+# The sound switch, at design (724, 618); clicked again only while its answer is missing.
+click_until 724 150 'Effect Volume 0.000000' ||
+  { echo "the sound switch did not answer"; cat "$work/game.log"; exit 1; }
+click_until 349 608 'scene StartScreen' ||   # Play, at design (349, 160)
+  { echo "Play did not lead to the loading scene"; cat "$work/game.log"; exit 1; }
 kill -0 "$game_pid" || { echo "the game ended"; cat "$work/game.log"; exit 1; }
-grep -q 'Effect Volume 0.000000' "$work/game.log" || { echo "the sound switch did not answer"; cat "$work/game.log"; exit 1; }
-grep -q 'scene StartScreen' "$work/game.log" || { echo "Play did not lead to the loading scene"; cat "$work/game.log"; exit 1; }
 echo "window test: sound switch and Play answered real clicks"
