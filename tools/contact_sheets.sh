@@ -15,6 +15,8 @@ sizes=("$@")
 command -v montage >/dev/null || { echo "montage (ImageMagick) is needed" >&2; exit 1; }
 [ -x "$build/sheet_shots" ] || { echo "build sheet_shots first: cmake --build --preset release" >&2; exit 1; }
 
+# ImageMagick's default label font may not be installed; the game's own set-up brings Andika.
+font=$(fc-match -f '%{file}' Andika)
 status=0
 for size in "${sizes[@]}"; do
   rm -rf "$build/sheets/shots/$size" "$build/sheets/$size"
@@ -28,12 +30,12 @@ for size in "${sizes[@]}"; do
   shots=$build/sheets/shots/$size
   scenes=$(ls "$shots" | sed -E 's/-[0-9]{2}-.*//' | sort -u)
   for scene in $scenes; do
-    montage -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 4x -background '#333' -fill white \
+    montage -font "$font" -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 4x -background '#333' -fill white \
       "$shots/$scene"-[0-9][0-9]-*.png "$build/sheets/$size/$scene.png"
   done
   firsts=()
   for scene in $scenes; do firsts+=("$(ls "$shots/$scene"-01-*.png | head -1)"); done
-  montage -label '%t' -pointsize 12 -geometry 320x200+4+4 -tile 6x -background '#333' -fill white \
+  montage -font "$font" -label '%t' -pointsize 12 -geometry 320x200+4+4 -tile 6x -background '#333' -fill white \
     "${firsts[@]}" "$build/sheets/$size.png"
   echo "$size: $(ls "$shots" | wc -l) shots, $(echo "$scenes" | wc -w) scenes -> build/sheets/$size/"
 done

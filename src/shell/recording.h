@@ -51,6 +51,7 @@ public:
     void resumeAllEffects() override { inner_->resumeAllEffects(); }
     void setEffectsVolume(float v) override { inner_->setEffectsVolume(v); }
     float effectsVolume() const override { return inner_->effectsVolume(); }
+    void update() override { inner_->update(); }
     stage::GameAudio& inner() { return *inner_; }
     // Every looping effect still playing (a paused one plays on after the pause).
     const std::vector<LoopingEffect>& loops() const { return loops_; }

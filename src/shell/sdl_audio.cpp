@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "stage/images.h"
@@ -11,6 +13,12 @@ namespace shell {
 namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 32;
+
+// Decodes a whole file into the device's format; none if it can't.
+Mix_Chunk* decode(const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (!bytes) return nullptr;
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -31,6 +39,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const stage::AssetSource& assets) {
 }
 
 SdlAudio::~SdlAudio() {
+    for (Decoding& d : decoding_) Mix_FreeChunk(d.chunk.get());
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
@@ -42,18 +51,18 @@ Mix_Chunk* SdlAudio::chunk(std::string_view file) {
         it->second.lastPlayed = ++plays_;
         return it->second.chunk.get();
     }
-    Mix_Chunk* loaded = nullptr;
-    if (auto bytes = assets_.read(file)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        loaded = Mix_LoadWAV_RW(rw, 1);
+    return keep(file, decode(assets_.read(file)));
+}
+
+Mix_Chunk* SdlAudio::keep(std::string_view file, Mix_Chunk* decoded) {
+    if (decoded == nullptr) stage::reportMissing(file);
+    chunks_.insert_or_assign(std::string(file),
+                             Kept{std::unique_ptr<Mix_Chunk, ChunkFree>(decoded), ++plays_});
+    if (decoded != nullptr) {
+        keptBytes_ += decoded->alen;
+        freeUnplayed(decoded);
     }
-    if (loaded == nullptr) stage::reportMissing(file);
-    chunks_.emplace(std::string(file), Kept{std::unique_ptr<Mix_Chunk, ChunkFree>(loaded), ++plays_});
-    if (loaded != nullptr) {
-        keptBytes_ += loaded->alen;
-        freeUnplayed(loaded);
-    }
-    return loaded;
+    return decoded;
 }
 
 void SdlAudio::freeUnplayed(const Mix_Chunk* keep) {
@@ -77,14 +86,39 @@ void SdlAudio::freeUnplayed(const Mix_Chunk* keep) {
 }
 
 void SdlAudio::playMusic(std::string_view file, bool loop) {
-    Mix_Chunk* c = chunk(file);
+    Mix_HaltChannel(kMusicChannel);
+    wantedMusic_ = {std::string(file), loop};
+    if (chunks_.contains(file)) return startMusic(chunk(file));
+    const bool started = std::ranges::any_of(decoding_, [file](const Decoding& d) { return d.file == file; });
+    if (!started)  // the file is read here and decoded on a thread of its own
+        decoding_.push_back({std::string(file), std::async(std::launch::async, decode, assets_.read(file))});
+}
+
+void SdlAudio::update() {
+    for (auto d = decoding_.begin(); d != decoding_.end();) {
+        if (d->chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++d;
+            continue;
+        }
+        Mix_Chunk* c = keep(d->file, d->chunk.get());
+        if (d->file == wantedMusic_.file) startMusic(c);
+        d = decoding_.erase(d);
+    }
+}
+
+void SdlAudio::startMusic(Mix_Chunk* c) {
+    const bool loop = wantedMusic_.loop;
+    wantedMusic_.file.clear();
     if (c == nullptr) return;
     Mix_PlayChannel(kMusicChannel, c, loop ? -1 : 0);
     Mix_Volume(kMusicChannel, mixVolume(musicVolume_));
     if (musicPaused_) Mix_Pause(kMusicChannel);
 }
 
-void SdlAudio::stopMusic() { Mix_HaltChannel(kMusicChannel); }
+void SdlAudio::stopMusic() {
+    wantedMusic_.file.clear();
+    Mix_HaltChannel(kMusicChannel);
+}
 void SdlAudio::pauseMusic() {
     musicPaused_ = true;
     Mix_Pause(kMusicChannel);

@@ -1,11 +1,15 @@
 #pragma once
 // Music and effects through SDL2_mixer. The music is decoded whole and looped on a channel of its
-// own, so the loop has no seam. Decoded sounds are kept for their next playing up to a budget; past
-// it, the longest unplayed of those not sounding now are freed, and decoded again when next played.
+// own, so the loop has no seam; a long piece takes longer than a frame to decode, so music not yet
+// kept is decoded off the game thread and starts when it is ready, if it is still wanted then. Decoded sounds
+// are kept for their next playing up to a budget; past it, the longest unplayed of those not sounding now are
+// freed, and decoded again when next played.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/services.h"
 
@@ -32,6 +36,9 @@ public:
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
+    void update() override;
+    // Whether music is being decoded.
+    bool decodingMusic() const { return !decoding_.empty(); }
     // The bytes of decoded sound kept now.
     std::size_t keptBytes() const { return keptBytes_; }
     static constexpr std::size_t kKeptBudget = std::size_t{16} << 20;
@@ -39,6 +46,9 @@ public:
 private:
     explicit SdlAudio(const stage::AssetSource& assets) : assets_(assets) {}
     Mix_Chunk* chunk(std::string_view file);
+    // Keeps a decoded sound (none: the file is missing or cannot be read, with its log line).
+    Mix_Chunk* keep(std::string_view file, Mix_Chunk* decoded);
+    void startMusic(Mix_Chunk* c);
     // Frees the longest unplayed sounds that no channel plays, but not `keep`, until within budget.
     void freeUnplayed(const Mix_Chunk* keep);
 
@@ -57,6 +67,15 @@ private:
     stage::EffectId nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
     bool musicPaused_ = false;
+    struct Decoding {
+        std::string file;
+        std::future<Mix_Chunk*> chunk;
+    };
+    std::vector<Decoding> decoding_;
+    struct WantedMusic {
+        std::string file;  // empty: none waits
+        bool loop = false;
+    } wantedMusic_;
 };
 
 }  // namespace shell

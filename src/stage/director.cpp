@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "stage/scheduler.h"
+#include "stage/services.h"
 
 namespace stage {
 namespace {
@@ -158,6 +159,7 @@ void Director::step(float dt) {
     time_ += dt;
     ++frame_;
     dispatch();
+    audio().update();
 
     auto& in = *in_;
     const unsigned gen = in.generation;

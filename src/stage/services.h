@@ -36,6 +36,8 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;  // 0..1
     virtual float effectsVolume() const = 0;
+    // Once a step, on the game thread: takes in what was made ready off it.
+    virtual void update() {}
 };
 
 class PrefsStore {

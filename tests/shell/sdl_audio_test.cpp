@@ -63,4 +63,43 @@ TEST(SdlAudio, KeepsDecodedSoundWithinItsBudgetAndPlaysFreedOnesAgain) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Steps the audio until no music is being decoded, as frames would.
+void untilDecoded(shell::SdlAudio& audio) {
+    for (int i = 0; i < 2000 && audio.decodingMusic(); ++i) {
+        audio.update();
+        SDL_Delay(1);
+    }
+    ASSERT_FALSE(audio.decodingMusic());
+}
+
+TEST(SdlAudio, MusicIsDecodedOffTheGameThreadAndStartsOnlyIfStillWanted) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Sounds sounds(kSound);
+    auto audio = shell::SdlAudio::open(sounds);
+    ASSERT_NE(audio, nullptr);
+
+    audio->playMusic("first.wav", true);
+    EXPECT_TRUE(audio->decodingMusic());
+    untilDecoded(*audio);
+    EXPECT_EQ(Mix_Playing(0), 1) << "the music starts once decoded";
+
+    // Stopped while decoding: it stays silent. A second piece asked meanwhile replaces the first.
+    audio->playMusic("second.wav", true);
+    audio->stopMusic();
+    untilDecoded(*audio);
+    EXPECT_EQ(Mix_Playing(0), 0);
+    audio->playMusic("third.wav", false);
+    audio->playMusic("first.wav", true);  // kept: plays at once
+    ASSERT_EQ(Mix_Playing(0), 1);
+    const Mix_Chunk* first = Mix_GetChunk(0);
+    untilDecoded(*audio);
+    EXPECT_EQ(Mix_GetChunk(0), first) << "the third, decoded late, does not take over";
+    audio->stopMusic();
+
+    // Left decoding when the audio closes: waited for and freed.
+    audio->playMusic("fourth.wav", true);
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
