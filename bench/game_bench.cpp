@@ -260,11 +260,12 @@ void still(const std::string& scene, double seconds) {
     bench::report("frames presented while still " + scene, presented, "of " + std::to_string(turns));
 }
 
+// Wakes the waiting loop, and again each tenth of a second after, in case a wake came early.
 Uint32 wake(Uint32, void*) {
     SDL_Event e{};
     e.type = SDL_USEREVENT;
     SDL_PushEvent(&e);
-    return 0;
+    return 100;
 }
 
 void paused(double seconds) {
@@ -272,9 +273,9 @@ void paused(double seconds) {
     game.run(2);
     stage::platform().frameInterval = static_cast<float>(kFrame);
     stage::Application::instance()->onEnterBackground();
-    SDL_AddTimer(static_cast<Uint32>(seconds * 1000), wake, nullptr);
     int turns = 0;
     const double t0 = bench::now(), c0 = bench::cpuSeconds();
+    SDL_AddTimer(static_cast<Uint32>(seconds * 1000), wake, nullptr);
     while (bench::now() - t0 < seconds) game.loop->turn(), ++turns;
     bench::report("paused", (bench::cpuSeconds() - c0) / (bench::now() - t0) * 100, "%");
     bench::report("loop turns while paused", turns, "turns");

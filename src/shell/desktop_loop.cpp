@@ -146,8 +146,10 @@ bool FrameLoop::turn() {
     // A frame that lacks pictures still being decoded is held back for a few frames, so that a scene
     // or popup does not appear in pieces. It is not drawn meanwhile: a frame drawn and not presented
     // would leave its work queued for the one presented.
+    bool held = false;
     if (gate_.needsDrawing(list_)) {
         if (!renderer_.prepare(list_) && ++heldFrames_ <= kHeldFrames) {
+            held = true;
             gate_.markStale();
             // A new scene held back: the old one's pictures go now, not with its first presented
             // frame, or two rooms' pictures would be kept while the new one's are uploaded.
@@ -179,10 +181,13 @@ bool FrameLoop::turn() {
         if (d.frame() % 120 == 0) renderer_.evictUnused();
     }
     // Where the display does not pace presents, and for the frames that are not drawn, the frame
-    // interval does.
+    // interval does; a frame held back for its pictures goes on as soon as they are decoded.
     const double left =
         stage::platform().frameInterval - static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    if (held)
+        renderer_.waitForDecoding(left);
+    else if (left > 0.001)
+        SDL_Delay(static_cast<Uint32>(left * 1000));
     return true;
 }
 

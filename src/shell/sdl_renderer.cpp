@@ -345,6 +345,16 @@ bool SdlRenderer::prepare(const stage::DrawList& list) {
     return all;
 }
 
+void SdlRenderer::waitForDecoding(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (const std::string& name : decoding_) {
+        const auto it = pictures_.find(name);
+        if (it != pictures_.end() && it->second.pixels.valid() &&
+            it->second.pixels.wait_until(until) != std::future_status::ready)
+            return;
+    }
+}
+
 void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole) {
     if (whole && passesWaiting()) paint({}, true);
     ++frame_;

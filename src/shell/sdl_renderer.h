@@ -33,6 +33,9 @@ public:
     // those still being decoded. Whether the frame would be complete; one that would not can be held
     // back without being drawn, as a frame drawn and not presented leaves its work queued for the next.
     bool prepare(const stage::DrawList& list);
+    // Waits until every picture being decoded is ready, or the time is up: a held-back frame then
+    // goes on at once rather than at the next frame's time.
+    void waitForDecoding(double seconds);
     // One frame into the current target, sized in pixels. whole: wait for every picture, as a saved
     // picture of the screen must.
     void drawFrame(const stage::DrawList& list, int widthPx, int heightPx, bool whole = false);
