@@ -4,7 +4,7 @@
 //                                  picture, with the sound device (a dummy one under the script) or none
 //   game_bench survey              what each scene draws: items, vertices, off-screen passes, stillness
 //   game_bench frames SCENE N      the mean frame of a scene, drawn and presented N times without pacing
-//   game_bench opening             every scene: from the request to its first frame
+//   game_bench opening [SCENE]     every scene, or one: from the request to its first frame
 //   game_bench popups              every room: each task popup as it opens for the first time
 //   game_bench tour N              peak memory after one tour of every scene and after N
 //   game_bench still SCENE SECONDS the share of a core of a board that waits for a touch
@@ -153,13 +153,14 @@ void frames(const std::string& scene, int n) {
     bench::report("frames drawn " + scene, drawn, "of " + std::to_string(n));
 }
 
-void opening() {
+void opening(std::string_view only) {
     Game game(false);
     game.run(1);
     double worst = 0, worstAfter = 0, worstHeld = 0;
     std::string worstScene, worstAfterScene, worstHeldScene;
     for (const SceneEntry& e : sceneTable()) {
         const std::string name(e.name);
+        if (!only.empty() && name != only) continue;
         const double t0 = bench::now();
         driver::openScene(name);
         int turns = 0;
@@ -290,7 +291,8 @@ int main(int argc, char** argv) {
     };
     if (args.empty()) {
         std::fputs(
-            "usage: game_bench launch [silent]|survey|frames SCENE N|opening|popups|tour N|still SCENE "
+            "usage: game_bench launch [silent]|survey|frames SCENE N|opening [SCENE]|popups|tour N|still "
+            "SCENE "
             "SECONDS|"
             "paused SECONDS\n",
             stderr);
@@ -304,7 +306,7 @@ int main(int argc, char** argv) {
     else if (mode == "frames" && args.size() > 1)
         frames(args[1], static_cast<int>(number(2, 300)));
     else if (mode == "opening")
-        opening();
+        opening(args.size() > 1 ? args[1] : "");
     else if (mode == "popups")
         popups();
     else if (mode == "tour")

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -83,7 +84,133 @@ std::optional<stage::Color> singleColour(const SDL_Surface* s) {
     return stage::Color{p[0], p[1], p[2], p[3]};
 }
 
+// Pictures with clear margins are drawn as the part that has pixels, when that saves this share of
+// their area: software OpenGL pays for every pixel of a quad, clear or not.
+constexpr double kTrimWhenSaving = 0.2;
+
+// Crops a premultiplied picture to its pixels that are not clear, with a clear pixel of margin left
+// around them so that filtering at the edge reads what it read in the whole. Tells the part kept
+// and whether every pixel is opaque.
+void trimClear(SDL_Surface*& s, Trim& trim, bool& opaque) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint8_t a = row[static_cast<std::ptrdiff_t>(x) * 4 + 3];
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return;  // all clear: one colour, taken before
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w, x1 + 2), y1 = std::min(s->h, y1 + 2);
+    const double kept = static_cast<double>(x1 - x0) * (y1 - y0) / (static_cast<double>(s->w) * s->h);
+    if (kept > 1 - kTrimWhenSaving) return;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, s->format->format);
+    if (part == nullptr) return;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(
+            static_cast<std::uint8_t*>(part->pixels) + static_cast<std::ptrdiff_t>(y - y0) * part->pitch,
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+                static_cast<std::ptrdiff_t>(x0) * 4,
+            static_cast<std::size_t>(x1 - x0) * 4);
+    const auto w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    trim = {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1) / w,
+            static_cast<float>(y1) / h};
+    SDL_FreeSurface(s);
+    s = part;
+}
+
+// A vertex a share of the way from a to b.
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    const auto mixByte = [&mix](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(mix(static_cast<float>(x), static_cast<float>(y))));
+    };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+             mixByte(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
 }  // namespace
+
+namespace {
+
+// Cuts a convex polygon, over which position and colour are affine in the texture coordinates, to
+// the part `t` of the picture, and gives the rest texture coordinates over that part.
+void cutPolygon(std::vector<SDL_Vertex>& polygon, const Trim& t) {
+    // Each edge of the part, as the side kept: which coordinate, its bound, and whether above it.
+    const struct {
+        bool v;
+        float bound;
+        bool above;
+    } sides[] = {{false, t.u0, true}, {false, t.u1, false}, {true, t.v0, true}, {true, t.v1, false}};
+    std::vector<SDL_Vertex> next;
+    for (const auto& side : sides) {
+        const auto coordinate = [&side](const SDL_Vertex& p) {
+            return side.v ? p.tex_coord.y : p.tex_coord.x;
+        };
+        const auto inside = [&](const SDL_Vertex& p) {
+            return side.above ? coordinate(p) >= side.bound : coordinate(p) <= side.bound;
+        };
+        next.clear();
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const SDL_Vertex &a = polygon[k], &b = polygon[(k + 1) % polygon.size()];
+            if (inside(a)) next.push_back(a);
+            if (inside(a) != inside(b))
+                next.push_back(between(a, b, (side.bound - coordinate(a)) / (coordinate(b) - coordinate(a))));
+        }
+        polygon.swap(next);
+        if (polygon.empty()) return;
+    }
+    // Rounding may leave a coordinate a hair outside the part, which SDL refuses.
+    for (SDL_Vertex& p : polygon) {
+        p.tex_coord.x = std::clamp((p.tex_coord.x - t.u0) / (t.u1 - t.u0), 0.0f, 1.0f);
+        p.tex_coord.y = std::clamp((p.tex_coord.y - t.v0) / (t.v1 - t.v0), 0.0f, 1.0f);
+    }
+}
+
+// Whether six vertices are a quad as the draw list makes one, two triangles (a, b, c) and (a, c, d)
+// over a parallelogram: then position and colour are affine over the whole of it.
+bool isParallelogram(const SDL_Vertex* q) {
+    const auto near = [](float x, float y) { return std::abs(x - y) < 1e-3f; };
+    const auto same = [&near](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return near(a.position.x, b.position.x) && near(a.position.y, b.position.y) &&
+               near(a.tex_coord.x, b.tex_coord.x) && near(a.tex_coord.y, b.tex_coord.y);
+    };
+    if (!same(q[0], q[3]) || !same(q[2], q[4])) return false;
+    const SDL_Vertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+    return near(a.position.x + c.position.x, b.position.x + d.position.x) &&
+           near(a.position.y + c.position.y, b.position.y + d.position.y) &&
+           near(a.tex_coord.x + c.tex_coord.x, b.tex_coord.x + d.tex_coord.x) &&
+           near(a.tex_coord.y + c.tex_coord.y, b.tex_coord.y + d.tex_coord.y);
+}
+
+}  // namespace
+
+void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t) {
+    // Within a triangle, position and colour are affine in the texture coordinates, so cutting it in
+    // texture space and carrying the rest along is exact. A quad is cut whole and stays two
+    // triangles over a rectangle, which software OpenGL fills much faster than any other shape.
+    std::vector<SDL_Vertex> out, polygon;
+    const bool quad = triangles.size() == 6 && isParallelogram(triangles.data());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (quad)
+            polygon = {triangles[0], triangles[1], triangles[2], triangles[5]};
+        else
+            polygon.assign(triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                           triangles.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        cutPolygon(polygon, t);
+        for (std::size_t k = 1; k + 1 < polygon.size(); ++k)
+            out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+        if (quad) break;
+    }
+    triangles.swap(out);
+}
 
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
@@ -134,6 +261,7 @@ void SdlRenderer::prefetch(std::string_view image) {
             SDL_FreeSurface(d.surface);
             d.surface = nullptr;
         }
+        if (d.surface != nullptr) trimClear(d.surface, d.trim, d.opaque);
         SDL_TLSCleanup();  // a failed decode leaves SDL's message on this thread, not SDL's own
         return d;
     });
@@ -173,6 +301,8 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     const Decoded d = p.pixels.get();
     p.pixels = {};
     p.solid = d.solid;
+    p.trim = d.trim;
+    p.opaque = d.opaque;
     if (d.surface != nullptr) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
         SDL_FreeSurface(d.surface);
@@ -376,9 +506,10 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
         SDL_Texture* tex = nullptr;
         stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
         bool solid = item.source == stage::DrawItem::Source::Solid;
+        const Picture* p = nullptr;
         switch (item.source) {
             case stage::DrawItem::Source::Image:
-                if (const Picture* p = picture(item)) {
+                if ((p = picture(item)) != nullptr) {
                     tex = p->texture;
                     if (p->solid) by = *p->solid, solid = true;
                 }
@@ -408,7 +539,12 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
                                  times(v.color.a, by.a)},
                                 {v.u, v.v}});
         }
-        const SDL_BlendMode mode = blendMode(item.blend);
+        if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
+        // An opaque picture laid over at full strength hides what is under it: no need to read that.
+        const bool covers =
+            p != nullptr && p->opaque && item.blend == stage::blend::normal &&
+            std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
+        const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(item.blend);
         if (tex != nullptr)
             SDL_SetTextureBlendMode(tex, mode);
         else

@@ -19,6 +19,15 @@
 
 namespace shell {
 
+// The part of a picture, in texture coordinates of the whole, outside which every pixel is clear.
+struct Trim {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool whole() const { return u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1; }
+};
+// Cuts triangles (three vertices each, over the whole picture) to the part `t` of it, with texture
+// coordinates over that part: the same pixels, without filling the clear margins.
+void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t);
+
 class SdlRenderer {
 public:
     // highDensity: take the pictures drawn at two pixels a point.
@@ -69,11 +78,15 @@ private:
     struct Decoded {
         SDL_Surface* surface = nullptr;
         std::optional<stage::Color> solid;
+        Trim trim;
+        bool opaque = false;
     };
     struct Picture {
         std::shared_future<Decoded> pixels;
         SDL_Texture* texture = nullptr;
         std::optional<stage::Color> solid;  // drawn as this premultiplied colour, without a texture
+        Trim trim;                          // the part of the picture that the texture holds
+        bool opaque = false;                // no pixel lets what lies under it through
         unsigned lastUsed = 0;
         bool drawn = false;
         bool missing = false;
