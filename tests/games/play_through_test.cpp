@@ -1,5 +1,6 @@
-// Each game played by touches alone through all its exercises, the first step as the hand shows it;
-// then rough play over all of them, after which the same player still finishes.
+// Each game played by touches alone through all its exercises, the first step as the hand shows it,
+// on a 4:3 screen and on a notched one; then rough play over all of them, after which the same
+// player still finishes.
 #include <gtest/gtest.h>
 
 #include "driver/play.h"
@@ -24,11 +25,15 @@ bool finish(Player& p, const play::Game& game, int steps = 900) {
     return game.done(p);
 }
 
-class PlayThrough : public ::testing::TestWithParam<play::Game> {};
+// The frames a game is played on: the design surface's own, and a notched phone's, where the layer
+// is drawn narrower about the middle and the edge buttons move outward.
+constexpr stage::Size kFourByThree{1024, 768}, kNotched{2436, 1125};
+
+class PlayThrough : public ::testing::TestWithParam<std::tuple<play::Game, stage::Size>> {};
 
 TEST_P(PlayThrough, FromTheHandsGestureToTheEndWithTitlePraiseAndNothingMissing) {
-    const play::Game& game = GetParam();
-    Player p;
+    const auto& [game, frame] = GetParam();
+    Player p({.frame = frame});
     if (game.pack == 0)
         p.open(game.name);
     else
@@ -146,7 +151,14 @@ TEST_P(RoughPlay, AfterRandomTouchesAndLeavingTheGameCanStillBeFinished) {
 }
 
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(PackOne, PlayThrough, ::testing::ValuesIn(play::games()), kName);
+const auto kFramedName = [](const auto& info) {
+    const play::Game& game = std::get<0>(info.param);
+    return std::string(game.name) + (std::get<1>(info.param) == kNotched ? "_Notched" : "");
+};
+INSTANTIATE_TEST_SUITE_P(PackOne, PlayThrough,
+                         ::testing::Combine(::testing::ValuesIn(play::games()),
+                                            ::testing::Values(kFourByThree, kNotched)),
+                         kFramedName);
 INSTANTIATE_TEST_SUITE_P(PackOne, RoughPlay, ::testing::ValuesIn(play::games()), kName);
 
 }  // namespace

@@ -144,13 +144,14 @@ bool matchWordStep(Player& p) {
     return false;
 }
 
-// Word and colour: each waiting piece into the place that shows its own picture.
+// Word and colour: each waiting piece into the place that shows its own picture. A place is drawn
+// smaller than its piece and shows nothing until the piece is in.
 bool wordJumbleStep(Player& p) {
     const auto pieces = p.onScreen([](const Shown& s) { return starts(s.image, "WJ_Word"); });
     for (const Shown& piece : pieces) {
-        if (piece.opacity != 255 || piece.box.width < 85) continue;
+        if (piece.opacity != 255) continue;
         for (const Shown& place : p.all(piece.image))
-            if (place.opacity == 0 && place.box.width > 0 && place.box.width < 85) {
+            if (place.opacity == 0 && place.box.width > 0 && place.box.width < 0.9f * piece.box.width) {
                 p.drag(piece.center(), place.center());
                 p.wait(0.4f);
                 return true;
@@ -278,16 +279,19 @@ bool equationStep(Player& p) {
 // What comes next: for a row with its question mark, the choice beside it that starts the row.
 bool nextStep(Player& p) {
     const auto nodes = p.onScreen([](const Shown&) { return true; });
+    // The row's first cell stands at its left end, its two choices right of the board.
+    const float firstCellEnd = p.d.screenPoint({120, 0}).x, choicesStart = p.d.screenPoint({880, 0}).x;
+    const float sameRow = p.d.screenReach({0, 30}).y;
     for (const Shown& mark : nodes) {
         if (mark.image != "View14QuestionMark.png") continue;
         std::string first;
         for (const Shown& cell : nodes)
-            if (starts(cell.image, "Level14_Obj") && std::abs(cell.center().y - mark.center().y) < 30 &&
-                cell.center().x < 120)
+            if (starts(cell.image, "Level14_Obj") && std::abs(cell.center().y - mark.center().y) < sameRow &&
+                cell.center().x < firstCellEnd)
                 first = cell.image;
         for (const Shown& choice : nodes)
-            if (choice.image == first && choice.center().x > 880 &&
-                std::abs(choice.center().y - mark.center().y) < 30) {
+            if (choice.image == first && choice.center().x > choicesStart &&
+                std::abs(choice.center().y - mark.center().y) < sameRow) {
                 p.drag(choice.center(), mark.center());
                 p.wait(0.1f);
                 return true;

@@ -18,24 +18,28 @@ bool stepWithoutHand(Driver& d) {
         d.drag(brush->center(), bucket->center());
         return true;
     }
-    // The new picket is in: the nails go onto it at its two rails, then the hammer strikes each.
+    // The new picket is in: the nails go onto it at its two rails, where its empty nail holes wait
+    // hidden, the upper first; then the hammer strikes each.
     const auto picket = shownAll(d, "PC_Popup7FencePart.png");
-    const auto nails = shownAll(d, "PC_Popup7Nail1.png");
     if (picket.empty()) return false;
-    const Point rails[2] = {{473, 342}, {474, 247}};  // where the rails cross the picket
-    for (const auto& nail : nails) {
-        if (std::none_of(std::begin(rails), std::end(rails),
-                         [&](Point r) { return nail.center().distanceTo(r) < 4; })) {
-            const bool upperTaken = std::any_of(nails.begin(), nails.end(), [&](const Shown& n) {
-                return n.center().distanceTo(rails[0]) < 4;
-            });
-            d.drag(nail.center(), upperTaken ? rails[1] : rails[0]);
+    std::vector<Point> holes;
+    for (const auto& n : driver::all(d, "PC_Popup7Nail1.png"))
+        if (!n.visible && n.box.width > 0) holes.push_back(n.center());
+    const auto onPicket = [&](const Shown& nail) {
+        return std::any_of(picket.begin(), picket.end(),
+                           [&](const Shown& p) { return p.box.contains(nail.center()); });
+    };
+    for (const auto& nail : shownAll(d, "PC_Popup7Nail1.png")) {
+        if (!onPicket(nail) && !holes.empty()) {
+            d.drag(nail.center(), holes.front());
             return true;
         }
     }
-    if (const auto hammer = shown(d, "PC_PopupHammar.png"); hammer && hammer->opacity == 255) {
+    const auto unstruck = shownAll(d, "PC_Popup7Nail1.png");
+    if (const auto hammer = shown(d, "PC_PopupHammar.png");
+        hammer && hammer->opacity == 255 && !unstruck.empty()) {
         // The hammer's face is up and to the left of its middle; the lower nail is struck last.
-        d.drag(hammer->center(), rails[1] + Point{42, -75});
+        d.drag(hammer->center(), unstruck.back().center() + d.screenReach({42, -75}));
         return true;
     }
     return false;
@@ -44,8 +48,11 @@ bool stepWithoutHand(Driver& d) {
 // The markers over broken things; the one over the fallen tree shows once they are all done.
 int repairsLeft(const Driver& d) {
     const auto markers = shownAll(d, "RC_Hint.png");
-    return static_cast<int>(std::count_if(markers.begin(), markers.end(), [](const Shown& m) {
-        return !(m.center().x < 150 && m.center().y < 130);
+    const auto tree = shown(d, "PC_FallTree.png");
+    return static_cast<int>(std::count_if(markers.begin(), markers.end(), [&](const Shown& m) {
+        const bool overTheTree = tree && std::abs(m.center().x - tree->center().x) < tree->box.width / 2 &&
+                                 m.center().y < tree->box.y + tree->box.height + m.box.height;
+        return !overTheTree;
     }));
 }
 
@@ -88,12 +95,12 @@ void finishCastle(Driver& d) {
             std::optional<Shown> lying;
             for (const auto& r : shownAll(d, heap))
                 if (r.opacity == 255 && r.box.y > 120) lying = r;  // in the popup, not the room's heap
-            if (broom && lying) d.drag(broom->center(), lying->center() - bristles);
+            if (broom && lying) d.drag(broom->center(), lying->center() - d.screenReach(bristles));
             d.wait(0.4);
         }
         d.wait(2.0);
         // The dustpan, held at its handle, goes over the bin.
-        if (const auto pan = shown(d, "PC_Dustpan.png")) d.drag(pan->center(), {662, 461});
+        if (const auto pan = shown(d, "PC_Dustpan.png")) d.drag(pan->center(), d.screenPoint({662, 461}));
         d.wait(2.6);
     }
     // The spray's water lands 120 left of and 120 above the hand.
@@ -104,7 +111,7 @@ void finishCastle(Driver& d) {
             if (auto patch = shown(d, "PS_Dust" + std::to_string(k) + ".png"); patch && patch->opacity == 255)
                 dry = patch;
         if (!spray || !dry) break;
-        const Point aim = dry->center() + Point{120, -120};
+        const Point aim = dry->center() + d.screenReach({120, -120});
         d.drag(spray->center(), {std::clamp(aim.x, 2.0f, 1022.0f), std::max(aim.y, 2.0f)});
         d.wait(0.6);
     }

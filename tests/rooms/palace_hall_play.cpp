@@ -17,10 +17,11 @@ void placeBannerPieces(Driver& d) {
     if (!left) return;
     const std::pair<const char*, Point> places[] = {{"PH_FlagPart3.png", {96, 0}},
                                                     {"PH_FlagPart4.png", {7, -97}}};
+    const float loose = d.screenPoint({600, 0}).x;  // right of it the pieces wait
     for (const auto& [piece, offset] : places) {
         for (const Shown& s : shownAll(d, piece)) {
-            if (s.center().x < 600) continue;  // in its place already
-            d.drag(s.center(), left->center() + offset);
+            if (s.center().x < loose) continue;  // in its place already
+            d.drag(s.center(), left->center() + d.screenReach(offset));
             d.wait(1.0);
         }
     }
@@ -66,11 +67,11 @@ Point hallObject(HallTask task) {
 
 void repairHallTask(Driver& d, HallTask task) {
     for (int i = 0; i < 3 && popupOpen(d); ++i) {  // one left open is closed first
-        d.tap(kPopupClose);
+        if (const auto close = shown(d, "RC_Close.png")) d.tap(close->center());
         d.wait(0.8);
     }
     const int before = markersLeft(d);
-    d.tap(hallObject(task));
+    d.tap(d.screenPoint(hallObject(task)));
     d.wait(0.6);
     if (!popupOpen(d)) return;  // done already
     for (int step = 0; step < 12 && markersLeft(d) == before && popupOpen(d); ++step) {
@@ -107,8 +108,8 @@ void finishPalaceHall(Driver& d) {
         const auto vacuum = shown(d, "KV_CleanTool3.png");
         const auto marker = shown(d, "RC_Hint.png");
         if (!vacuum || !marker) break;
-        const Point tip = marker->center() - Point{0, 40};
-        driver::rub(d, vacuum->center(), tip + kFingerFromNozzle, 260, 8);
+        const Point tip = marker->center() - d.screenReach({0, 40});
+        driver::rub(d, vacuum->center(), tip + d.screenReach(kFingerFromNozzle), 260, 8);
         d.wait(0.8);
     }
 }

@@ -10,7 +10,7 @@ enum class HallTask { Banner = 1, DustyRobot, Throne, Crown, BrokenRobot, Lute }
 inline constexpr std::array kHallTasks = {HallTask::Banner, HallTask::DustyRobot,  HallTask::Throne,
                                           HallTask::Crown,  HallTask::BrokenRobot, HallTask::Lute};
 
-// Where each task's broken thing stands, as a child finds it.
+// Where each task's broken thing stands, in the room's own points.
 stage::Point hallObject(HallTask task);
 // Taps the broken thing and follows the hand; where no hand shows, does the step by eye (the
 // banner's last pieces, scrubbing and drying). Nothing if the task is done already.

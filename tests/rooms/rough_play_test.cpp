@@ -1,5 +1,5 @@
-// Rough play over every room: seeded random taps, drags, re-grabs, closes and reopenings; after it
-// the same player must still finish the room.
+// Every room played to its end on a notched screen, and rough play over every room: seeded random
+// taps, drags, re-grabs, closes and reopenings, after which the same player must still finish it.
 #include "app/globals.h"
 #include "bathroom_play.h"
 #include "drawingroom_play.h"
@@ -15,10 +15,13 @@ using namespace rooms_test;
 
 struct RoughRoom {
     const char* scene;
+    int number;  // its icon on the castle map
     int tasks;
     void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
 };
+
+[[maybe_unused]] void PrintTo(const RoughRoom& r, std::ostream* os) { *os << r.scene; }
 
 void repairWhatIsMarked(Driver& d) { repairEverything(d, markersLeft(d)); }
 
@@ -70,13 +73,13 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 9, repairWhatIsMarked, finishBedroom},
-    {"Kitchen", 8, repairKitchen, finishKitchen},
-    {"StoreRoom", 5, repairStoreRoom, finishStoreRoom},
-    {"Bathroom", 6, repairBathroom, finishBathroom},
-    {"PrincessCastle", 8, repairCastle, finishCastle},
-    {"PalaceHall", 6, repairPalaceHall, finishPalaceHall},
-    {"DrawingRoom", 7, repairLivingRoom, finishLivingRoom},
+    {"RoomClean", 1, 9, repairWhatIsMarked, finishBedroom},
+    {"Kitchen", 2, 8, repairKitchen, finishKitchen},
+    {"StoreRoom", 3, 5, repairStoreRoom, finishStoreRoom},
+    {"Bathroom", 6, 6, repairBathroom, finishBathroom},
+    {"PrincessCastle", 7, 8, repairCastle, finishCastle},
+    {"PalaceHall", 4, 6, repairPalaceHall, finishPalaceHall},
+    {"DrawingRoom", 5, 7, repairLivingRoom, finishLivingRoom},
 };
 
 class RoomRoughPlay : public ::testing::TestWithParam<RoughRoom> {};
@@ -100,7 +103,26 @@ TEST_P(RoomRoughPlay, AfterRoughPlayTheRoomCanStillBeFinished) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomRoughPlay, ::testing::ValuesIn(kRooms),
-                         [](const auto& info) { return std::string(info.param.scene); });
+class NotchedRoom : public ::testing::TestWithParam<RoughRoom> {};
+
+// The layer is drawn narrower about the middle there, the edge buttons move outward and the rooms
+// show their wide backgrounds: every task's marker and hand still lead to the end.
+TEST_P(NotchedRoom, PlaysFromItsMapIconToThePanelAndBackToTheMap) {
+    const RoughRoom& room = GetParam();
+    Driver d({.frame = {2436, 1125}});
+    driver::Journal j;
+    startFromMap(d, room.number, room.scene);
+    room.repair(d);
+    ASSERT_FALSE(HasFatalFailure());
+    room.finish(d);
+    leaveThroughThePanel(d);
+    j.take(d);
+    EXPECT_EQ(j.missing(), "");
+}
+
+const auto kName = [](const auto& info) { return std::string(info.param.scene); };
+INSTANTIATE_TEST_SUITE_P(Rooms, NotchedRoom, ::testing::ValuesIn(kRooms), kName);
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomRoughPlay, ::testing::ValuesIn(kRooms), kName);
 
 }  // namespace

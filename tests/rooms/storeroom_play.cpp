@@ -14,9 +14,11 @@ bool brokenStill(const Driver& d, int task) {
     return shown(d, kStoreRoomBroken[static_cast<std::size_t>(task - 1)]).has_value();
 }
 
+// Open once it has grown to its full size: not while it grows or shrinks. Its width on the screen
+// says nothing of that, as a notched screen draws the whole room narrower.
 bool popupOpen(const Driver& d) {
     const auto frame = shown(d, "RC_Popup.png");
-    return frame && frame->box.width > 600;
+    return frame && frame->node->parent()->scale() == 1;
 }
 
 // Follows the hand while one shows and the task is not done; the number of gestures made.
@@ -93,7 +95,7 @@ void fitThePieces(Driver& d, int task) {
 // A popup left open: close it (with every cloth in the drum only the door answers first).
 void closeWhatIsOpen(Driver& d) {
     for (int attempt = 0; attempt < 3 && popupOpen(d); ++attempt) {
-        d.tap(kPopupClose);
+        if (const auto close = shown(d, "RC_Close.png")) d.tap(close->center());
         d.wait(0.8);
         if (!popupOpen(d)) return;
         if (const auto door = shown(d, "SR_PopMachineDoor1.png"); door && door->opacity == 255)

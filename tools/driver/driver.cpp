@@ -179,6 +179,26 @@ std::optional<Shown> Driver::find(std::string_view what) const {
     return std::nullopt;
 }
 
+namespace {
+// The running scene's layer: every scene layer has tag 100.
+stage::Affine sceneLayerTransform() {
+    const stage::Scene* scene = stage::director().runningScene();
+    if (scene == nullptr) return {};
+    for (const auto& child : scene->children())
+        if (child->tag() == 100) return child->worldTransform();
+    return {};
+}
+}  // namespace
+
+stage::Point Driver::screenPoint(stage::Point scenePoint) const {
+    return sceneLayerTransform().apply(scenePoint);
+}
+
+stage::Point Driver::screenReach(stage::Point sceneReach) const {
+    const stage::Affine t = sceneLayerTransform();
+    return {t.a * sceneReach.x + t.c * sceneReach.y, t.b * sceneReach.x + t.d * sceneReach.y};
+}
+
 std::vector<stage::Event> Driver::takeEvents() { return stage::director().takeEvents(); }
 
 std::vector<shell::LoopingEffect> Driver::loopingEffects() const {

@@ -68,6 +68,11 @@ public:
     std::vector<Shown> nodes() const;
     // The first shown node with this picture or text, visible or not.
     std::optional<Shown> find(std::string_view imageOrText) const;
+    // Where a point of the running scene's own layer shows on the screen, and how far a reach in its
+    // points goes there: on a 4:3 screen the same, on a notched one the layer is drawn narrower about
+    // the middle. For the places and reaches that a scene gives in its own points.
+    stage::Point screenPoint(stage::Point scenePoint) const;
+    stage::Point screenReach(stage::Point sceneReach) const;
     std::vector<stage::Event> takeEvents();
     // The looping effects that are still playing, with the scene that started each.
     std::vector<shell::LoopingEffect> loopingEffects() const;

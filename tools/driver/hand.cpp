@@ -9,10 +9,18 @@ namespace {
 constexpr stage::Rect kScreen{0, 0, 1024, 768};
 constexpr float kJump = 40;  // a one-way hint jumps back to its start: more than any glide in a frame
 
+// The fingertip lies as far from the centre as the layer that holds the hand scales it: on a
+// notched screen the scene's layer is drawn narrower. The hand's own pulse is left out, so that a
+// pressing hand's fingertip stays where it presses.
 std::optional<stage::Point> handAt(const Driver& d) {
     const auto hand = d.find("HandHint.png");
     if (!hand || !hand->visible || !kScreen.contains(hand->center())) return std::nullopt;
-    return hand->center() + kFingertip;
+    const stage::Node& n = *hand->node;
+    const stage::Size size = n.contentSize();
+    if (size.width <= 0 || size.height <= 0 || n.scaleX() == 0 || n.scaleY() == 0) return std::nullopt;
+    const float layerX = std::abs(hand->box.width / (size.width * n.scaleX()));
+    const float layerY = std::abs(hand->box.height / (size.height * n.scaleY()));
+    return hand->center() + stage::Point{kFingertip.x * layerX, kFingertip.y * layerY};
 }
 
 }  // namespace

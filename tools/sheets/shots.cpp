@@ -126,6 +126,7 @@ TEST_P(Rooms, IntroEveryPopupAndTheEnd) {
     room.finish(d);
     d.wait(1.5f);
     shot("end");
+    EXPECT_TRUE(islevecomplete) << room.scene << " did not come to its end";
 }
 
 void repairBedroom(Driver& d) { rooms_test::repairEverything(d, 9); }
