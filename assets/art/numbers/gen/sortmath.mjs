@@ -32,7 +32,16 @@ export const PICTURES = [
     slots: [[248, 222], [176, 326], [267, 371], [347, 257], [112, 175]] },
 ];
 
-// the two-stop fills of the house, castle and turtle, light on top
+const shadow = (body, dy = 5) => `<g transform="translate(0 ${dy})" fill="#3a2a4a" opacity=".16" stroke="none">${body}</g>`;
+/** The colour the share t of the way from colour a to colour b, both '#rrggbb'. */
+function mix(a, b, t) {
+  const c = (h, i) => parseInt(h.slice(1 + 2 * i, 3 + 2 * i), 16);
+  return `#${[0, 1, 2].map((i) => Math.round(c(a, i) + (c(b, i) - c(a, i)) * t).toString(16).padStart(2, '0')).join('')}`;
+}
+const LIGHT = [['#fff3c4', '#cf8a12'], ['#ffd6e7', '#c2357a'], ['#d6f0ff', '#3b8fc4'], ['#d4f7ec', '#2f9e8c'],
+  ['#eadcff', '#7c4cc0'], ['#ffe2cc', '#d9824a'], ['#fffaf0', '#cf8a12']];
+
+// the two-stop fills of the pictures and their parts, light on top; each light colour also as one
 const OWN_DEFS = `<linearGradient id="sortWall" x2="0" y2="1"><stop stop-color="#fffdf6"/><stop offset="1" stop-color="#ffe6c4"/></linearGradient>
  <linearGradient id="sortDoor" x2="0" y2="1"><stop stop-color="#f9d9ae"/><stop offset="1" stop-color="#e0a56a"/></linearGradient>
  <linearGradient id="sortRoof" x2="0" y2="1"><stop stop-color="#ffc2da"/><stop offset="1" stop-color="#f07fb0"/></linearGradient>
@@ -41,11 +50,10 @@ const OWN_DEFS = `<linearGradient id="sortWall" x2="0" y2="1"><stop stop-color="
  <linearGradient id="sortKeep" x2="0" y2="1"><stop stop-color="#c2b2e0"/><stop offset="1" stop-color="#9f8ac8"/></linearGradient>
  <linearGradient id="sortLeaf" x2="0" y2="1"><stop stop-color="#e6fbd0"/><stop offset="1" stop-color="#a9e283"/></linearGradient>
  <linearGradient id="sortShell" x2="0" y2="1"><stop stop-color="#f0fbd2"/><stop offset="1" stop-color="#c4e690"/></linearGradient>
- <radialGradient id="sortPond" cy=".45" r=".6"><stop stop-color="#e6f7ff"/><stop offset="1" stop-color="#a9dcfa"/></radialGradient>`;
-const shadow = (body, dy = 5) => `<g transform="translate(0 ${dy})" fill="#3a2a4a" opacity=".16" stroke="none">${body}</g>`;
-const LIGHT = [['#fff3c4', '#cf8a12'], ['#ffd6e7', '#c2357a'], ['#d6f0ff', '#3b8fc4'], ['#d4f7ec', '#2f9e8c'],
-  ['#eadcff', '#7c4cc0'], ['#ffe2cc', '#d9824a'], ['#fffaf0', '#cf8a12']];
-
+ <radialGradient id="sortPond" cy=".45" r=".6"><stop stop-color="#e6f7ff"/><stop offset="1" stop-color="#a9dcfa"/></radialGradient>
+ <linearGradient id="sortPot" x2="0" y2="1"><stop stop-color="#ffdcc6"/><stop offset="1" stop-color="#f2a679"/></linearGradient>
+ <linearGradient id="sortFir" x2="0" y2="1"><stop stop-color="#a6e69a"/><stop offset="1" stop-color="#5fbf62"/></linearGradient>
+ ${LIGHT.map(([tint, edge], k) => `<linearGradient id="sortLight${k}" x2="0" y2="1"><stop stop-color="${mix(tint, '#ffffff', 0.35)}"/><stop offset="1" stop-color="${mix(tint, edge, 0.22)}"/></linearGradient>`).join('\n ')}`;
 // Each part: its box (at scale 1) and its drawing about its centre.
 const spot = { box: [150, 150], svg: () => `${shadow('<circle r="68"/>')}<circle r="68" fill="#fff3c4" stroke="#cf8a12" stroke-width="8"/><circle cx="-24" cy="-26" r="14" fill="#fff" opacity=".8"/>` };
 function wall(window, extra = '') {
@@ -63,28 +71,28 @@ const brick = { box: [144, 134], svg: () => `${shadow('<rect x="-68" y="-62" wid
 function petals() {
   let d = '';
   for (let k = 0; k < 8; k++) d += `<ellipse cx="0" cy="-62" rx="26" ry="24" transform="rotate(${k * 45})"/>`;
-  return { box: [180, 180], svg: () => `<g fill="#ffc7de" stroke="#e0669b" stroke-width="4">${d}</g>` };
+  return { box: [180, 180], svg: () => `<g fill="url(#sortLight1)" stroke="#e0669b" stroke-width="4">${d}</g><path d="M-16-70q8-10 22-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>` };
 }
 const stem = { box: [140, 168], svg: () => `<path d="M0 80V-80" stroke="#3f9e47" stroke-width="10"/>
-  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/>` };
-const centre = { box: [88, 88], svg: () => `<circle r="40" fill="#ffe680" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
-const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="#ffcfb3" stroke="#d9824a" stroke-width="5"/>
-  <rect x="-86" y="-66" width="172" height="34" rx="10" fill="#ffe2cc" stroke="#d9824a" stroke-width="5"/>` };
-const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<circle r="74" fill="#c9f5a8" stroke="#4f9e3a" stroke-width="7"/><circle cx="-28" cy="-30" r="14" fill="#fff" opacity=".7"/><circle cx="36" cy="34" r="7" fill="#8fdc6a"/>` };
+  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/>` };
+const centre = { box: [88, 88], svg: () => `<circle r="40" fill="url(#gold)" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
+const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="url(#sortPot)" stroke="#d9824a" stroke-width="5" stroke-linejoin="round"/>
+  <rect x="-86" y="-66" width="172" height="34" rx="10" fill="url(#sortLight5)" stroke="#d9824a" stroke-width="5"/><path d="M-50-22l8 70" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` };
+const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<circle r="74" fill="url(#sortLeaf)" stroke="#4f9e3a" stroke-width="7"/><circle cx="-28" cy="-30" r="14" fill="#fff" opacity=".7"/><circle cx="36" cy="34" r="7" fill="#8fdc6a"/>` };
 function bauble(k) {
   const [fill, edge] = LIGHT[k];
   return { box: [124, 150], svg: () => `<path d="M0-70v8" stroke="#cf8a12" stroke-width="4"/><rect x="-14" y="-62" width="28" height="16" rx="4" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
-    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="${fill}" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
+    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
 }
 function balloon(k) {
   const [fill, edge] = LIGHT[k];
   return { box: [150, 194], svg: () => `${shadow('<ellipse cy="-18" rx="62" ry="74"/>')}<path d="M0 56q-8 16 4 38" fill="none" stroke="${edge}" stroke-width="3"/>
-    <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="${fill}" stroke="${edge}" stroke-width="6"/>
+    <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/>
     <path d="M-36-54q12-22 34-24" fill="none" stroke="#fff" stroke-width="8"/>` };
 }
-const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/>` });
+const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6" stroke-linejoin="round"/><path transform="scale(${side} 1)" d="M-52-28q30-10 56-40" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` });
 const porthole = { box: [114, 114], svg: () => `<circle r="52" fill="url(#gold)" stroke="#cf8a12" stroke-width="4"/><circle r="38" fill="#d9f2ff" stroke="#3b8fc4" stroke-width="4"/><path d="M-20-14q8-12 22-12" fill="none" stroke="#fff" stroke-width="6"/>` };
-const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
+const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
 const leg = (tilt) => ({ box: [114, 114], svg: () => `<g transform="rotate(${tilt})"><ellipse rx="44" ry="52" fill="url(#sortLeaf)" stroke="#5d9a34" stroke-width="6"/><path d="M-18 30h36M-10 40h20" stroke="#5d9a34" stroke-width="4" stroke-linecap="round"/><path d="M-24-26q8-14 22-16" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/></g>` });
 function shell() {
   let hexes = '';
@@ -175,9 +183,9 @@ const SCENES = [
   <circle cx="410" cy="${Y(364)}" r="9" fill="#3a2040"/><circle cx="442" cy="${Y(364)}" r="9" fill="#3a2040"/><path d="M${P(408, 338)}q16 12 32 0" fill="none" stroke="#3a2040" stroke-width="4"/>`,
   // a fir tree hung with baubles, a star on top
   () => `<rect x="166" y="${Y(96)}" width="40" height="50" rx="6" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
-  <path d="M${P(30, 95)}L${P(186, 300)}L${P(342, 95)}z" fill="#8ed98a" stroke="#2c7a35" stroke-width="5"/>
-  <path d="M${P(40, 200)}L${P(186, 390)}L${P(332, 200)}z" fill="#7fd17a" stroke="#2c7a35" stroke-width="5"/>
-  <path d="M${P(70, 300)}L${P(186, 470)}L${P(302, 300)}z" fill="#72c96e" stroke="#2c7a35" stroke-width="5"/>
+  <path d="M${P(30, 95)}L${P(186, 300)}L${P(342, 95)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M${P(40, 200)}L${P(186, 390)}L${P(332, 200)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M${P(70, 300)}L${P(186, 470)}L${P(302, 300)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
   <path d="M${P(60, 140)}Q${P(190, 180)} ${P(320, 130)}M${P(70, 250)}Q${P(190, 280)} ${P(300, 240)}" fill="none" stroke="#ffe680" stroke-width="5" stroke-dasharray="2 12"/>
   <use href="#star" transform="translate(186 ${Y(492)}) scale(1.6)" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/>`,
   // a bunch of balloons held by a bow over a meadow, the sun behind
@@ -190,7 +198,7 @@ const SCENES = [
   ${[[110, 480, 1], [410, 470, 0.8]].map(([x, y, k]) => `<g transform="translate(${x} ${Y(y)}) scale(${k})" fill="#fff" stroke="#bfe3f7" stroke-width="3"><ellipse rx="56" ry="22" cy="10"/><circle cx="-18" cy="-2" r="22"/><circle cx="16" cy="-8" r="26"/></g>`).join('')}`,
   // a rocket on its way up: nose, window and fins on the body
   () => `<path d="M${P(200, 140)}Q${P(235, 40)} ${P(270, 140)}z" fill="#ffe680" stroke="#f2994a" stroke-width="5"/><path d="M${P(218, 140)}Q${P(235, 80)} ${P(252, 140)}z" fill="#fff3c4"/>
-  <path d="M${P(165, 150)}Q${P(160, 260)} ${P(180, 330)}h110q20 70 15 180z" fill="#fffaf0" stroke="#8f7fb0" stroke-width="6"/>
+  <path d="M${P(165, 150)}Q${P(160, 260)} ${P(180, 330)}h110q20 70 15 180z" fill="url(#cream)" stroke="#8f7fb0" stroke-width="6"/>
   <rect x="170" y="${Y(160)}" width="130" height="18" rx="6" fill="#eadcff" stroke="#8f7fb0" stroke-width="4"/>
   <use href="#star" transform="translate(70 ${Y(440)}) scale(1.2)" fill="#ffe680"/><use href="#star" transform="translate(400 ${Y(470)})" fill="#ffe680"/><circle cx="420" cy="${Y(300)}" r="6" fill="#ffe680"/><circle cx="60" cy="${Y(260)}" r="5" fill="#ffe680"/>`,
   // a turtle seen from above: four legs, its head and tail, and its shell
