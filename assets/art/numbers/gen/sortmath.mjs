@@ -1,6 +1,6 @@
 // Sorting sums: ten pictures a child can name, each built of parts that lie at the table's places, and
 // those parts once more as the loose pieces. Every part is light, so a black sum reads on it.
-import { picture, at, background, writeSheet, r, Y, calmSetting, FLAGS, titleRibbon } from './sheet.mjs';
+import { picture, at, background, writeSheet, r, Y, calmSetting, FLAGS, titleRibbon, floorShadow } from './sheet.mjs';
 
 // The table of the game: where each picture stands, its parts' places and scale, and its pieces' places.
 export const PICTURES = [
@@ -33,51 +33,71 @@ export const PICTURES = [
 ];
 
 const shadow = (body, dy = 5) => `<g transform="translate(0 ${dy})" fill="#3a2a4a" opacity=".16" stroke="none">${body}</g>`;
+/** The colour the share t of the way from colour a to colour b, both '#rrggbb'. */
+function mix(a, b, t) {
+  const c = (h, i) => parseInt(h.slice(1 + 2 * i, 3 + 2 * i), 16);
+  return `#${[0, 1, 2].map((i) => Math.round(c(a, i) + (c(b, i) - c(a, i)) * t).toString(16).padStart(2, '0')).join('')}`;
+}
 const LIGHT = [['#fff3c4', '#cf8a12'], ['#ffd6e7', '#c2357a'], ['#d6f0ff', '#3b8fc4'], ['#d4f7ec', '#2f9e8c'],
   ['#eadcff', '#7c4cc0'], ['#ffe2cc', '#d9824a'], ['#fffaf0', '#cf8a12']];
 
+// the two-stop fills of the pictures and their parts, light on top; each light colour also as one
+const OWN_DEFS = `<linearGradient id="sortWall" x2="0" y2="1"><stop stop-color="#fffdf6"/><stop offset="1" stop-color="#ffe6c4"/></linearGradient>
+ <linearGradient id="sortDoor" x2="0" y2="1"><stop stop-color="#f9d9ae"/><stop offset="1" stop-color="#e0a56a"/></linearGradient>
+ <linearGradient id="sortRoof" x2="0" y2="1"><stop stop-color="#ffc2da"/><stop offset="1" stop-color="#f07fb0"/></linearGradient>
+ <linearGradient id="sortStone" x2="0" y2="1"><stop stop-color="#f8f4ff"/><stop offset="1" stop-color="#d9ccf0"/></linearGradient>
+ <linearGradient id="sortTower" x2="0" y2="1"><stop stop-color="#efe8fb"/><stop offset="1" stop-color="#c9b8e8"/></linearGradient>
+ <linearGradient id="sortKeep" x2="0" y2="1"><stop stop-color="#c2b2e0"/><stop offset="1" stop-color="#9f8ac8"/></linearGradient>
+ <linearGradient id="sortLeaf" x2="0" y2="1"><stop stop-color="#e6fbd0"/><stop offset="1" stop-color="#a9e283"/></linearGradient>
+ <linearGradient id="sortShell" x2="0" y2="1"><stop stop-color="#f0fbd2"/><stop offset="1" stop-color="#c4e690"/></linearGradient>
+ <radialGradient id="sortPond" cy=".45" r=".6"><stop stop-color="#e6f7ff"/><stop offset="1" stop-color="#a9dcfa"/></radialGradient>
+ <linearGradient id="sortPot" x2="0" y2="1"><stop stop-color="#ffdcc6"/><stop offset="1" stop-color="#f2a679"/></linearGradient>
+ <linearGradient id="sortFir" x2="0" y2="1"><stop stop-color="#a6e69a"/><stop offset="1" stop-color="#5fbf62"/></linearGradient>
+ ${LIGHT.map(([tint, edge], k) => `<linearGradient id="sortLight${k}" x2="0" y2="1"><stop stop-color="${mix(tint, '#ffffff', 0.35)}"/><stop offset="1" stop-color="${mix(tint, edge, 0.22)}"/></linearGradient>`).join('\n ')}`;
 // Each part: its box (at scale 1) and its drawing about its centre.
 const spot = { box: [150, 150], svg: () => `${shadow('<circle r="68"/>')}<circle r="68" fill="#fff3c4" stroke="#cf8a12" stroke-width="8"/><circle cx="-24" cy="-26" r="14" fill="#fff" opacity=".8"/>` };
 function wall(window, extra = '') {
-  return { box: [104, 114], svg: () => `<rect x="-50" y="-55" width="100" height="110" rx="8" fill="#fff1dc" stroke="#e2b98a" stroke-width="4"/>
-    <rect x="-26" y="-46" width="52" height="30" rx="6" fill="#bfe6ff" stroke="#3b8fc4" stroke-width="3"/><path d="M0-46v30M-26-31h52" stroke="#3b8fc4" stroke-width="2"/>${window}${extra}` };
+  return { box: [104, 114], svg: () => `<rect x="-50" y="-55" width="100" height="110" rx="8" fill="url(#sortWall)" stroke="#d9a066" stroke-width="4"/>
+    <rect x="-26" y="-46" width="52" height="30" rx="6" fill="url(#skyBlue)" stroke="#3b8fc4" stroke-width="3"/><path d="M0-46v30M-26-31h52" stroke="#fff" stroke-width="3"/><path d="M-20-40l8-0" stroke="#fff" stroke-width="3" stroke-linecap="round"/>
+    <path d="M-40-44v76" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>${window}${extra}` };
 }
-const door = { box: [104, 126], svg: () => `<rect x="-50" y="-61" width="100" height="122" rx="8" fill="#fff1dc" stroke="#e2b98a" stroke-width="4"/>
-  <path d="M-30 58v-78q0-26 30-26t30 26v78z" fill="#f6d3a8" stroke="#a8693a" stroke-width="4"/><circle cx="18" cy="24" r="4" fill="#cf8a12"/>` };
-const roof = { box: [330, 156], svg: () => `${shadow('<path d="M-160 70L0-72 160 70z"/>')}<path d="M-160 70L0-72 160 70z" fill="#ffc2da" stroke="#c2357a" stroke-width="5"/>
-  <path d="M-120 52L0-52 120 52" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="8 8" opacity=".9"/>` };
-const brick = { box: [144, 134], svg: () => `${shadow('<rect x="-68" y="-62" width="136" height="124" rx="16"/>')}<rect x="-68" y="-62" width="136" height="124" rx="16" fill="#efe8fa" stroke="#8f7fb0" stroke-width="6"/>
-  <path d="M-48-42q26-7 52-5" fill="none" stroke="#fff" stroke-width="8"/><circle cx="38" cy="36" r="6" fill="#d5cbe9"/><circle cx="-36" cy="32" r="4" fill="#d5cbe9"/>` };
+const door = { box: [104, 126], svg: () => `<rect x="-50" y="-61" width="100" height="122" rx="8" fill="url(#sortWall)" stroke="#d9a066" stroke-width="4"/>
+  <path d="M-30 58v-78q0-26 30-26t30 26v78z" fill="url(#sortDoor)" stroke="#a8693a" stroke-width="4"/><path d="M0-44v102" stroke="#c98a52" stroke-width="3"/><path d="M-20 40v-58q0-12 10-16" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".7"/>
+  <circle cx="14" cy="34" r="5" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/><use href="#heart" transform="translate(0 -36) scale(1.1)" fill="url(#rose)" stroke="#c2357a" stroke-width="1"/>` };
+const roof = { box: [330, 156], svg: () => `${shadow('<path d="M-160 70L0-72 160 70z"/>')}<path d="M-160 70L0-72 160 70z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M-120 52L0-52 120 52" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="8 8" opacity=".9"/><path d="M-30-36L0-60" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/>` };
+const brick = { box: [144, 134], svg: () => `${shadow('<rect x="-68" y="-62" width="136" height="124" rx="16"/>')}<rect x="-68" y="-62" width="136" height="124" rx="16" fill="url(#sortStone)" stroke="#8f7fb0" stroke-width="6"/>
+  <path d="M-48-42q26-7 52-5" fill="none" stroke="#fff" stroke-width="8" stroke-linecap="round"/><circle cx="38" cy="36" r="6" fill="#d5cbe9"/><circle cx="-36" cy="32" r="4" fill="#d5cbe9"/>` };
 function petals() {
   let d = '';
   for (let k = 0; k < 8; k++) d += `<ellipse cx="0" cy="-62" rx="26" ry="24" transform="rotate(${k * 45})"/>`;
-  return { box: [180, 180], svg: () => `<g fill="#ffc7de" stroke="#e0669b" stroke-width="4">${d}</g>` };
+  return { box: [180, 180], svg: () => `<g fill="url(#sortLight1)" stroke="#e0669b" stroke-width="4">${d}</g><path d="M-16-70q8-10 22-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>` };
 }
 const stem = { box: [140, 168], svg: () => `<path d="M0 80V-80" stroke="#3f9e47" stroke-width="10"/>
-  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="#c9f5b0" stroke="#3f9e47" stroke-width="4"/>` };
-const centre = { box: [88, 88], svg: () => `<circle r="40" fill="#ffe680" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
-const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="#ffcfb3" stroke="#d9824a" stroke-width="5"/>
-  <rect x="-86" y="-66" width="172" height="34" rx="10" fill="#ffe2cc" stroke="#d9824a" stroke-width="5"/>` };
-const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<circle r="74" fill="#c9f5a8" stroke="#4f9e3a" stroke-width="7"/><circle cx="-28" cy="-30" r="14" fill="#fff" opacity=".7"/><circle cx="36" cy="34" r="7" fill="#8fdc6a"/>` };
+  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/>` };
+const centre = { box: [88, 88], svg: () => `<circle r="40" fill="url(#gold)" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
+const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="url(#sortPot)" stroke="#d9824a" stroke-width="5" stroke-linejoin="round"/>
+  <rect x="-86" y="-66" width="172" height="34" rx="10" fill="url(#sortLight5)" stroke="#d9824a" stroke-width="5"/><path d="M-50-22l8 70" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` };
+const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<circle r="74" fill="url(#sortLeaf)" stroke="#4f9e3a" stroke-width="7"/><circle cx="-28" cy="-30" r="14" fill="#fff" opacity=".7"/><circle cx="36" cy="34" r="7" fill="#8fdc6a"/>` };
 function bauble(k) {
   const [fill, edge] = LIGHT[k];
   return { box: [124, 150], svg: () => `<path d="M0-70v8" stroke="#cf8a12" stroke-width="4"/><rect x="-14" y="-62" width="28" height="16" rx="4" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
-    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="${fill}" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
+    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
 }
 function balloon(k) {
   const [fill, edge] = LIGHT[k];
   return { box: [150, 194], svg: () => `${shadow('<ellipse cy="-18" rx="62" ry="74"/>')}<path d="M0 56q-8 16 4 38" fill="none" stroke="${edge}" stroke-width="3"/>
-    <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="${fill}" stroke="${edge}" stroke-width="6"/>
+    <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/>
     <path d="M-36-54q12-22 34-24" fill="none" stroke="#fff" stroke-width="8"/>` };
 }
-const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/>` });
+const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6" stroke-linejoin="round"/><path transform="scale(${side} 1)" d="M-52-28q30-10 56-40" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` });
 const porthole = { box: [114, 114], svg: () => `<circle r="52" fill="url(#gold)" stroke="#cf8a12" stroke-width="4"/><circle r="38" fill="#d9f2ff" stroke="#3b8fc4" stroke-width="4"/><path d="M-20-14q8-12 22-12" fill="none" stroke="#fff" stroke-width="6"/>` };
-const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="#ffc2da" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
-const leg = (tilt) => ({ box: [114, 114], svg: () => `<ellipse rx="44" ry="52" transform="rotate(${tilt})" fill="#d8f7b8" stroke="#5d9a34" stroke-width="6"/><path d="M-18 30h36" transform="rotate(${tilt})" stroke="#5d9a34" stroke-width="4"/>` });
+const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
+const leg = (tilt) => ({ box: [114, 114], svg: () => `<g transform="rotate(${tilt})"><ellipse rx="44" ry="52" fill="url(#sortLeaf)" stroke="#5d9a34" stroke-width="6"/><path d="M-18 30h36M-10 40h20" stroke="#5d9a34" stroke-width="4" stroke-linecap="round"/><path d="M-24-26q8-14 22-16" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/></g>` });
 function shell() {
   let hexes = '';
   for (const [x, y] of [[0, -6], [-44, -30], [44, -30], [-44, 24], [44, 24], [0, -52], [0, 42]]) hexes += `<path d="M${x - 20} ${y}l10-17h20l10 17-10 17h-20z"/>`;
-  return { box: [184, 164], svg: () => `${shadow('<ellipse rx="88" ry="78"/>')}<ellipse rx="88" ry="78" fill="#e6f7bf" stroke="#6a9a2a" stroke-width="7"/><g fill="#f4fcdc" stroke="#9cc65a" stroke-width="3">${hexes}</g>` };
+  return { box: [184, 164], svg: () => `${shadow('<ellipse rx="88" ry="78"/>')}<ellipse rx="88" ry="78" fill="url(#sortShell)" stroke="#6a9a2a" stroke-width="7"/><g fill="#f7fde6" stroke="#8fbf4a" stroke-width="3">${hexes}</g><path d="M-60-40q20-26 56-30" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round" opacity=".8"/>` };
 }
 const mushroom = { box: [114, 114], svg: () => `<path d="M-50 0Q-50-48 0-48Q50-48 50 0Q50 8 20 8v32q0 12-20 12t-20-12v-32q-30 0-30-8z" fill="#fff0d6" stroke="#b98a5a" stroke-width="5"/>` };
 const tomato = { box: [114, 114], svg: () => `<circle r="52" fill="#ffb3a8" stroke="#d94a3a" stroke-width="6"/><circle r="36" fill="#ffd2cb" stroke="#f08a7a" stroke-width="3"/>${[0, 72, 144, 216, 288].map((a) => `<ellipse cx="0" cy="-22" rx="5" ry="8" transform="rotate(${a})" fill="#fff3c4"/>`).join('')}` };
@@ -126,22 +146,29 @@ const SCENES = [
   <path d="M${P(96, 352)}Q${P(150, 398)} ${P(220, 404)}" fill="none" stroke="#fff" stroke-width="12" opacity=".55"/>
   <path d="M${P(392, 312)}Q${P(400, 290)} ${P(404, 268)}" fill="none" stroke="#fff" stroke-width="7" opacity=".4"/>`,
   // a little house on the grass: two walls and a door under the roof
-  () => `<ellipse cx="221" cy="${Y(215)}" rx="214" ry="50" fill="url(#grass)" stroke="#3f9e47" stroke-width="3"/>
-  <rect x="260" y="${Y(545)}" width="34" height="70" fill="#f2a0a0" stroke="#c2357a" stroke-width="4"/>
-  <rect x="70" y="${Y(392)}" width="306" height="28" rx="8" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
-  <path d="M${P(196, 250)}L${P(176, 172)}h94l-20 78z" fill="#ffe9c9" stroke="#e2b98a" stroke-width="3"/>
-  ${[[50, 220, '#ffc2da', '#c2357a'], [395, 214, '#fff3c4', '#cf8a12'], [80, 190, '#d6f0ff', '#3b8fc4'], [360, 185, '#ffc2da', '#c2357a']].map(([x, y, f, e]) => `<path d="M${P(x, y - 22)}v22" stroke="#3f9e47" stroke-width="4"/><circle cx="${x}" cy="${Y(y)}" r="13" fill="${f}" stroke="${e}" stroke-width="3"/><circle cx="${x}" cy="${Y(y)}" r="4" fill="#ffe680"/>`).join('')}
-  <rect x="70" y="${Y(252)}" width="306" height="8" rx="4" fill="#e2b98a"/>`,
+  () => `${floorShadow(221, Y(170), 220, 26)}
+  <path d="M${P(10, 215)}Q${P(30, 272)} ${P(221, 268)}Q${P(412, 272)} ${P(432, 215)}Q${P(420, 160)} ${P(221, 162)}Q${P(22, 160)} ${P(10, 215)}z" fill="url(#grass)" stroke="#3f9e47" stroke-width="3"/>
+  <path d="M${P(40, 236)}Q${P(120, 258)} ${P(200, 256)}" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".5"/>
+  <rect x="258" y="${Y(545)}" width="36" height="70" rx="4" fill="url(#berry)" stroke="#c2357a" stroke-width="4"/><rect x="252" y="${Y(548)}" width="48" height="14" rx="5" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>
+  <g fill="#fff" stroke="#d6e4f0" stroke-width="3" opacity=".95"><circle cx="280" cy="${Y(566)}" r="10"/><circle cx="266" cy="${Y(586)}" r="13"/></g>
+  <rect x="66" y="${Y(392)}" width="314" height="28" rx="10" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/><path d="M80 ${Y(385)}h120" stroke="#f0c48e" stroke-width="4" stroke-linecap="round"/>
+  <path d="M${P(196, 250)}L${P(174, 172)}h94l-22 -78z" fill="url(#cream)" stroke="#e2b98a" stroke-width="3" stroke-linejoin="round"/>
+  ${[[24, 228], [410, 224]].map(([x, y]) => `<g transform="translate(${x} ${Y(y)})">${['-14 4 18', '14 4 18', '0 -10 20'].map((c) => { const [dx, dy, rr] = c.split(' '); return `<circle cx="${dx}" cy="${dy}" r="${rr}" fill="url(#grass)" stroke="#2c7a35" stroke-width="3"/>`; }).join('')}<circle cx="-6" cy="-16" r="4" fill="#ffc2da"/><circle cx="10" cy="0" r="4" fill="#fff3c4"/></g>`).join('')}
+  ${[[62, 206, 'rose', '#c2357a'], [382, 200, 'gold', '#cf8a12'], [96, 184, 'skyBlue', '#3b8fc4'], [350, 180, 'rose', '#c2357a']].map(([x, y, f, e]) => `<path d="M${P(x, y)}v22" stroke="#3f9e47" stroke-width="4"/><circle cx="${x}" cy="${Y(y)}" r="12" fill="url(#${f})" stroke="${e}" stroke-width="3"/><circle cx="${x}" cy="${Y(y)}" r="4" fill="#ffe680"/>`).join('')}
+  <rect x="70" y="${Y(252)}" width="306" height="8" rx="4" fill="#d9a066"/>`,
   // a castle: its front wall of stones, battlements, a tower and two turrets
   () => `<ellipse cx="209" cy="${Y(52)}" rx="180" ry="14" fill="url(#floorShadow)"/>
-  <rect x="70" y="${Y(340)}" width="60" height="300" rx="6" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/><rect x="290" y="${Y(340)}" width="60" height="300" rx="6" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>
-  <path d="M${P(60, 340)}L${P(100, 420)}L${P(140, 340)}zM${P(280, 340)}L${P(320, 420)}L${P(360, 340)}z" fill="#ffc2da" stroke="#c2357a" stroke-width="4"/>
-  <rect x="145" y="${Y(470)}" width="130" height="220" rx="8" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>
-  <path d="M${P(176, 420)}v-40q0-14 14-14t14 14v40zM${P(216, 420)}v-40q0-14 14-14t14 14v40z" fill="#bfe6ff" stroke="#3b8fc4" stroke-width="3"/>
-  <path d="M${P(130, 470)}L${P(210, 575)}L${P(290, 470)}z" fill="#ffc2da" stroke="#c2357a" stroke-width="4"/>
+  <rect x="70" y="${Y(340)}" width="60" height="300" rx="6" fill="url(#sortTower)" stroke="#8f7fb0" stroke-width="4"/><rect x="290" y="${Y(340)}" width="60" height="300" rx="6" fill="url(#sortTower)" stroke="#8f7fb0" stroke-width="4"/>
+  <path d="M80 ${Y(330)}v60M300 ${Y(330)}v60" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>
+  <path d="M${P(60, 340)}L${P(100, 420)}L${P(140, 340)}zM${P(280, 340)}L${P(320, 420)}L${P(360, 340)}z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="4" stroke-linejoin="round"/>
+  ${[100, 320].map((x) => `<path d="M${P(x - 14, 352)}L${P(x - 4, 396)}" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".8"/><path d="M${P(x, 420)}v22" stroke="#8a5a2b" stroke-width="3"/><path d="M${P(x, 442)}l22 6-22 6z" fill="url(#rose)" stroke="#c2357a" stroke-width="2"/>`).join('')}
+  <rect x="145" y="${Y(470)}" width="130" height="220" rx="8" fill="url(#sortTower)" stroke="#8f7fb0" stroke-width="4"/><path d="M158 ${Y(455)}v70" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>
+  <path d="M${P(176, 420)}v-40q0-14 14-14t14 14v40zM${P(216, 420)}v-40q0-14 14-14t14 14v40z" fill="url(#skyBlue)" stroke="#3b8fc4" stroke-width="3"/>
+  <use href="#heart" transform="translate(210 ${Y(444)}) scale(1.2)" fill="url(#rose)" stroke="#c2357a" stroke-width="1"/>
+  <path d="M${P(130, 470)}L${P(210, 575)}L${P(290, 470)}z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="4" stroke-linejoin="round"/><path d="M${P(182, 500)}L${P(204, 538)}" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/>
   <path d="M${P(210, 570)}v-40" stroke="#8a5a2b" stroke-width="4"/><path d="M${P(210, 610)}l36 10-36 10z" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
-  <rect x="88" y="${Y(262)}" width="244" height="226" rx="10" fill="#b9aad6" stroke="#8f7fb0" stroke-width="4"/>
-  <path d="M${P(88, 262)}v22h30v-22h34v22h30v-22h34v22h30v-22h34v22h22v-22" fill="#e1d7f2" stroke="#8f7fb0" stroke-width="4"/>`,
+  <rect x="88" y="${Y(262)}" width="244" height="226" rx="10" fill="url(#sortKeep)" stroke="#7d6aa8" stroke-width="4"/>
+  <path d="M${P(88, 262)}v22h30v-22h34v22h30v-22h34v22h30v-22h34v22h22v-22" fill="url(#sortTower)" stroke="#8f7fb0" stroke-width="4" stroke-linejoin="round"/>`,
   // a flower in its pot on a sill
   () => `<rect x="40" y="${Y(108)}" width="430" height="30" rx="10" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
   <circle cx="410" cy="${Y(480)}" r="14" fill="#fff" opacity=".8"/><use href="#sparkle" transform="translate(90 ${Y(470)}) scale(1.2)" fill="#ffe680"/>`,
@@ -156,9 +183,9 @@ const SCENES = [
   <circle cx="410" cy="${Y(364)}" r="9" fill="#3a2040"/><circle cx="442" cy="${Y(364)}" r="9" fill="#3a2040"/><path d="M${P(408, 338)}q16 12 32 0" fill="none" stroke="#3a2040" stroke-width="4"/>`,
   // a fir tree hung with baubles, a star on top
   () => `<rect x="166" y="${Y(96)}" width="40" height="50" rx="6" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
-  <path d="M${P(30, 95)}L${P(186, 300)}L${P(342, 95)}z" fill="#8ed98a" stroke="#2c7a35" stroke-width="5"/>
-  <path d="M${P(40, 200)}L${P(186, 390)}L${P(332, 200)}z" fill="#7fd17a" stroke="#2c7a35" stroke-width="5"/>
-  <path d="M${P(70, 300)}L${P(186, 470)}L${P(302, 300)}z" fill="#72c96e" stroke="#2c7a35" stroke-width="5"/>
+  <path d="M${P(30, 95)}L${P(186, 300)}L${P(342, 95)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M${P(40, 200)}L${P(186, 390)}L${P(332, 200)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M${P(70, 300)}L${P(186, 470)}L${P(302, 300)}z" fill="url(#sortFir)" stroke="#2c7a35" stroke-width="5" stroke-linejoin="round"/>
   <path d="M${P(60, 140)}Q${P(190, 180)} ${P(320, 130)}M${P(70, 250)}Q${P(190, 280)} ${P(300, 240)}" fill="none" stroke="#ffe680" stroke-width="5" stroke-dasharray="2 12"/>
   <use href="#star" transform="translate(186 ${Y(492)}) scale(1.6)" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/>`,
   // a bunch of balloons held by a bow over a meadow, the sun behind
@@ -171,14 +198,18 @@ const SCENES = [
   ${[[110, 480, 1], [410, 470, 0.8]].map(([x, y, k]) => `<g transform="translate(${x} ${Y(y)}) scale(${k})" fill="#fff" stroke="#bfe3f7" stroke-width="3"><ellipse rx="56" ry="22" cy="10"/><circle cx="-18" cy="-2" r="22"/><circle cx="16" cy="-8" r="26"/></g>`).join('')}`,
   // a rocket on its way up: nose, window and fins on the body
   () => `<path d="M${P(200, 140)}Q${P(235, 40)} ${P(270, 140)}z" fill="#ffe680" stroke="#f2994a" stroke-width="5"/><path d="M${P(218, 140)}Q${P(235, 80)} ${P(252, 140)}z" fill="#fff3c4"/>
-  <path d="M${P(165, 150)}Q${P(160, 260)} ${P(180, 330)}h110q20 70 15 180z" fill="#fffaf0" stroke="#8f7fb0" stroke-width="6"/>
+  <path d="M${P(165, 150)}Q${P(160, 260)} ${P(180, 330)}h110q20 70 15 180z" fill="url(#cream)" stroke="#8f7fb0" stroke-width="6"/>
   <rect x="170" y="${Y(160)}" width="130" height="18" rx="6" fill="#eadcff" stroke="#8f7fb0" stroke-width="4"/>
   <use href="#star" transform="translate(70 ${Y(440)}) scale(1.2)" fill="#ffe680"/><use href="#star" transform="translate(400 ${Y(470)})" fill="#ffe680"/><circle cx="420" cy="${Y(300)}" r="6" fill="#ffe680"/><circle cx="60" cy="${Y(260)}" r="5" fill="#ffe680"/>`,
   // a turtle seen from above: four legs, its head and tail, and its shell
-  () => `<ellipse cx="262" cy="${Y(300)}" rx="210" ry="200" fill="#fff4e2" stroke="#e2b98a" stroke-width="3"/>
-  <path d="M${P(245, 240)}l12-34 12 34z" fill="#d8f7b8" stroke="#5d9a34" stroke-width="5"/>
-  <circle cx="258" cy="${Y(440)}" r="42" fill="#d8f7b8" stroke="#5d9a34" stroke-width="6"/>
-  <circle cx="242" cy="${Y(452)}" r="7" fill="#3a2040"/><circle cx="274" cy="${Y(452)}" r="7" fill="#3a2040"/><path d="M${P(246, 428)}q12 8 24 0" fill="none" stroke="#3a2040" stroke-width="4"/>`,
+  () => `<ellipse cx="262" cy="${Y(300)}" rx="210" ry="200" fill="url(#sortPond)" stroke="#74b8e8" stroke-width="4"/>
+  <g fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".8"><path d="M${P(90, 420)}q30 20 60 12"/><path d="M${P(380, 150)}q30 -8 50 -30"/><path d="M${P(96, 190)}q14 -26 40 -36"/></g>
+  <g transform="translate(96 ${Y(300)}) rotate(-60)"><path d="M0 0L34 -6A34 34 0 1 0 34 6z" fill="url(#grass)" stroke="#2c7a35" stroke-width="3"/></g>
+  <path d="M${P(245, 240)}l12-34 12 34z" fill="url(#sortLeaf)" stroke="#5d9a34" stroke-width="5" stroke-linejoin="round"/>
+  <circle cx="258" cy="${Y(440)}" r="42" fill="url(#sortLeaf)" stroke="#5d9a34" stroke-width="6"/><path d="M${P(232, 466)}q10 12 28 12" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>
+  <circle cx="242" cy="${Y(450)}" r="9" fill="#fff" stroke="#3a2040" stroke-width="2"/><circle cx="274" cy="${Y(450)}" r="9" fill="#fff" stroke="#3a2040" stroke-width="2"/>
+  <circle cx="243" cy="${Y(448)}" r="5" fill="#3a2040"/><circle cx="275" cy="${Y(448)}" r="5" fill="#3a2040"/><circle cx="236" cy="${Y(432)}" r="6" fill="#ff9ec4" opacity=".7"/><circle cx="280" cy="${Y(432)}" r="6" fill="#ff9ec4" opacity=".7"/>
+  <path d="M${P(248, 428)}q10 8 20 0" fill="none" stroke="#3a2040" stroke-width="4" stroke-linecap="round"/>`,
   // a pizza on its board, the toppings the parts
   () => `<rect x="60" y="${Y(140)}" width="20" height="10" fill="none"/>
   <ellipse cx="248" cy="${Y(252)}" rx="214" ry="206" fill="url(#wood)" stroke="#8a5a2b" stroke-width="5"/>
@@ -204,5 +235,5 @@ export function build() {
       parts.push(picture(`SortMath_Part${n}_${i + 1}`, place, part.box, at(...place, part.svg()), { hidden: !shown }));
     }
   });
-  return writeSheet('sortmath.svg', 'Sorting sums: ten pictures built of parts, and the parts again as pieces to sort.', defs, parts);
+  return writeSheet('sortmath.svg', 'Sorting sums: ten pictures built of parts, and the parts again as pieces to sort.', `${defs}\n ${OWN_DEFS}`, parts);
 }

@@ -112,6 +112,20 @@ const cup = () => `<g stroke-width="3">
   <path d="M-14 -52q-10-14 0-26t0-24M14 -52q-10-14 0-26t0-24" fill="none" stroke="#c9b8e8" stroke-width="4" opacity=".8"/>
  </g>`;
 
+// A love letter: a cream envelope, its pink flap open, the written page peeping out and a heart seal,
+// so that it reads as a letter to send and not as a plain envelope icon.
+const letter = () => `<g stroke-width="3" stroke-linejoin="round">
+  <path d="M-86 -22L0 -94 86 -22z" fill="url(#rose)" stroke="#c2357a"/>
+  <path d="M-86 -22h172v98q0 10-10 10h-152q-10 0-10-10z" fill="#f3dcc4" stroke="#e2b98a"/>
+  <g transform="rotate(-4)"><rect x="-60" y="-78" width="120" height="112" rx="8" fill="#fffdf8" stroke="#d9b48a"/>
+  <path d="M-42 -54h84M-42 -34h84M-42 -14h52" stroke="#b9a7d8" stroke-width="5" stroke-linecap="round"/>
+  <use href="#heart" transform="translate(32 -12) scale(1.3)" fill="url(#rose)" stroke="#c2357a" stroke-width="1.5"/></g>
+  <path d="M-86 -22L0 42 86 -22v98q0 10-10 10h-152q-10 0-10-10z" fill="url(#cream)" stroke="#e2b98a"/>
+  <path d="M-80 80l58-40M80 80l-58-40" fill="none" stroke="#ecd0b0"/>
+  <path d="M-74 2v52" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".9"/>
+  <circle cx="0" cy="42" r="18" fill="url(#berry)" stroke="#b8325e"/><use href="#heart" transform="translate(0 43) scale(1.15)" fill="#fff" opacity=".9"/>
+ </g>`;
+
 // The princess of every scene, taken from the room intro so that she is the same one.
 let princessBody = null;
 function princess() {
@@ -142,7 +156,7 @@ export const PICTURES = {
   PERFUME: perfume, NECKLACE: necklace, PILLOW: pillow, CARRIAGE: carriage, KEY: noto('key'),
   CAKE: noto('birthday-cake'), LOCK: noto('locked'), CUP: cup, UNICORN: noto('unicorn'), FEATHER: noto('feather'),
   BOW: noto('ribbon'), GIFT: noto('wrapped-gift'), RING: noto('ring'), ICECREAM: noto('soft-ice-cream'),
-  LOLLIPOP: noto('lollipop'), LIPSTICK: noto('lipstick'), DOUGHNUT: noto('doughnut'), LETTER: noto('envelope'),
+  LOLLIPOP: noto('lollipop'), LIPSTICK: noto('lipstick'), DOUGHNUT: noto('doughnut'), LETTER: letter,
   CAP: noto('billed-cap'), TREASURE: noto('treasure-chest'), DIAMOND: noto('gem-stone'), PURSE: noto('purse'),
   STAR: noto('star'), PUMPKIN: pumpkin, CUPCAKE: noto('cupcake'), EARRINGS: earrings, MAGICSTICK: noto('magic-wand'),
 };

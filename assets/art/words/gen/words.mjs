@@ -120,7 +120,9 @@ function wordJumble() {
     const w = i + 1, [[ox, oy], places] = JUMBLE_OUTLINES[i];
     parts.push(picture(`WJ_Object${w}`, [197, 254], [310, 310], at(197, 254, wordPicture(word, 280)), { hidden: w > 1 }));
     const xs = places.map((p) => p[0]);
-    const width = Math.max(...xs) - Math.min(...xs) + 120, centre = (Math.max(...xs) + Math.min(...xs)) / 2;
+    // the card holds its places with a rim, but stops short of the screen's right edge (six letters)
+    const left = Math.min(...xs) - 60, right = Math.min(Math.max(...xs) + 60, 1019);
+    const width = right - left, centre = (left + right) / 2;
     let inner = `${card(width, 126, '#fffdf8', '#7c4cc0', 30)}`;
     places.forEach(([x, y], k) => {
       const c = COLOURS[k];
