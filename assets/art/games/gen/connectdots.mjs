@@ -72,9 +72,12 @@ const ART = {
    <path d="${through(8, [1, 11, 12, 13, 14])}" fill="url(#wood)" stroke="#8a5a2b" stroke-width="5"/>
    <path d="M698 ${Y(492)}V${Y(187)}" stroke="#8a5a2b" stroke-width="8"/>
    <path d="${through(8, [5, 6, 7])}" fill="url(#rose)" stroke="#c2357a" stroke-width="4"/>
+   <path d="${through(8, [3, 4, 5])}" fill="url(#sky)" stroke="#3b8fc4" stroke-width="4"/><path d="${through(8, [7, 8, 9])}" fill="url(#sky)" stroke="#3b8fc4" stroke-width="4"/>
    <path d="M698 ${Y(492)}l40 -10 -40 -14z" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
    <g fill="#e9f8ff" stroke="#8a5a2b" stroke-width="4"><circle cx="620" cy="${Y(146)}" r="14"/><circle cx="700" cy="${Y(146)}" r="14"/><circle cx="780" cy="${Y(146)}" r="14"/></g>
-   <path d="M560 ${Y(300)}h30M810 ${Y(300)}h30" stroke="#d3b4fa" stroke-width="8"/>`,
+   <g fill="none" stroke-linecap="round"><path d="M566 ${Y(250)}q132 26 276 0M570 ${Y(310)}q128 22 268 0" stroke="#e6d6f7" stroke-width="5"/>
+   <path d="M698 ${Y(486)}L566 ${Y(200)}M698 ${Y(486)}L836 ${Y(200)}" stroke="#8a5a2b" stroke-width="3" stroke-dasharray="10 6"/></g>
+   <path d="M500 ${Y(64)}q40-16 80 0t80 0 80 0 80 0 80 0" fill="none" stroke="#7fd0fb" stroke-width="5" opacity=".8"/>`,
   9: () => `<path d="${through(9, all(9))}" fill="url(#rose)" stroke="#c2357a" ${OUT}/>
    <path d="${through(9, [1, 2, 3, 15, 16, 17])}" fill="url(#lilac)" stroke="#7c4cc0" stroke-width="5"/>
    <path d="${through(9, range(4, 14))}" fill="url(#hair)" stroke="#7a4a26" stroke-width="5"/>

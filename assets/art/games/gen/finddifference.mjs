@@ -33,12 +33,17 @@ const none = () => '';
 // each scene: its base drawing (scene-local) and five differences in spot order, [left, right]
 const SCENES = {
   1: { // a snowman on a winter day
-    base: () => `${sky('Winter')}${cloud(120, -170, .8)}${ground(120, '#fff', '#bfe3f7')}
-      <circle cx="0" cy="110" r="96" fill="#fff" stroke="#9cc9e6" stroke-width="4"/><circle cx="0" cy="-20" r="70" fill="#fff" stroke="#9cc9e6" stroke-width="4"/><circle cx="-6" cy="-110" r="50" fill="#fff" stroke="#9cc9e6" stroke-width="4"/>
-      <rect x="-46" y="-176" width="80" height="18" rx="6" fill="#5d3896"/><rect x="-32" y="-220" width="52" height="48" rx="8" fill="#7550ad" stroke="#5d3896" stroke-width="3"/>
-      <circle cx="-26" cy="-124" r="7" fill="#3b2020"/><circle cx="14" cy="-124" r="7" fill="#3b2020"/><ellipse cx="-36" cy="-100" rx="9" ry="5" fill="#ff9fc0"/><ellipse cx="24" cy="-100" rx="9" ry="5" fill="#ff9fc0"/><circle cx="0" cy="80" r="12" fill="#3b2020"/><circle cx="0" cy="130" r="12" fill="#3b2020"/>
-      <path d="M-70-40l-70-40M70-40l66-46" stroke="#8a5a2b" stroke-width="7"/>${emoji('evergreen-tree', -150, 150, 110)}`,
-    diffs: [[E('carrot', 46), none], [dot('#ee5a9e', '#c2357a', 16), dot('#3fa9e8', '#2a78b0', 16)], [dot('#3b2020', '#3b2020', 12), none], [E('wrapped-gift', 56), none], [none, E('bird', 56)]],
+    base: () => `${sky('Winter')}${cloud(120, -170, .8)}${cloud(-150, -215, .55)}
+      <path d="M${-W / 2 - 40} 70q120-60 240-10t${W / 2 + 40} -20V${H / 2}H${-W / 2 - 40}z" fill="#e3f3fd" stroke="#bfe3f7" stroke-width="3"/>${ground(120, 'url(#fdSnow)', '#bfe3f7')}
+      <g fill="#fff" opacity=".9">${[[-180, -120], [-110, -196], [-60, -150], [60, -236], [150, -100], [190, -30], [-190, 30], [120, 0], [-140, -60]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="${4 + ((x + y) & 3)}"/>`).join('')}</g>
+      <ellipse cx="0" cy="204" rx="120" ry="16" fill="url(#floorShadow)"/>
+      <g stroke="#8fbde0" stroke-width="3"><circle cx="0" cy="110" r="96" fill="url(#fdBall)"/><circle cx="0" cy="-20" r="70" fill="url(#fdBall)"/><circle cx="-6" cy="-110" r="50" fill="url(#fdBall)"/></g>
+      <path d="M-70-40q-30-20-70-40M-116-66l-6-22M-116-66l-22 2M70-40q30-26 66-46M112-70l4-22M112-70l22 6" fill="none" stroke="#7a4b22" stroke-width="7"/>
+      <path d="M-54-72q48 22 96 0l4 18q-52 24-104 0z" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/><path d="M-40-60l-14 56 22 4 8-56z" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/><path d="M-50-30h20M-48-16h18" stroke="#cf8a12" stroke-width="3"/>
+      <rect x="-50" y="-178" width="88" height="20" rx="8" fill="url(#fdHat)" stroke="#4a2a80" stroke-width="3"/><rect x="-34" y="-226" width="56" height="54" rx="10" fill="url(#fdHat)" stroke="#4a2a80" stroke-width="3"/><rect x="-34" y="-186" width="56" height="12" fill="#ee5a9e" stroke="#c2357a" stroke-width="2"/><path d="M-26-218q10-4 20-4" stroke="#b69ae6" stroke-width="4" fill="none"/>
+      <circle cx="-26" cy="-124" r="7" fill="#3b2a40"/><circle cx="14" cy="-124" r="7" fill="#3b2a40"/><circle cx="-24" cy="-127" r="2.4" fill="#fff"/><circle cx="16" cy="-127" r="2.4" fill="#fff"/><ellipse cx="-36" cy="-100" rx="9" ry="5" fill="#ff9fc0"/><ellipse cx="24" cy="-100" rx="9" ry="5" fill="#ff9fc0"/>
+      <circle cx="0" cy="80" r="11" fill="#3b2a40"/><circle cx="0" cy="130" r="11" fill="#3b2a40"/>${emoji('evergreen-tree', -150, 150, 110)}`,
+    diffs: [[E('carrot', 46), none], [dot('url(#rose)', '#c2357a', 16), dot('url(#skyBlue)', '#2a78b0', 16)], [dot('#3b2a40', '#3b2a40', 11), none], [E('wrapped-gift', 56), none], [none, E('bird', 56)]],
   },
   2: { // a little house with an apple tree
     base: () => `${sky('Day')}${cloud(110, -200, .7)}${ground(130, '#8fdc7e', '#4fb85a')}
@@ -131,7 +136,10 @@ export function build() {
     key: 'fd', wall: ['#ffe3ec', '#fff6f9'], flags: FLAGS, floor: null,
     motif: `<use href="#heart" transform="translate(30 30) scale(.9)" fill="#fff" opacity=".8"/><circle cx="90" cy="90" r="9" fill="none" stroke="#fff" stroke-width="3" opacity=".8"/><path d="M97 97l8 8" stroke="#fff" stroke-width="4" opacity=".8"/>`,
   });
-  const skyDefs = Object.entries(SKIES).map(([k, [a, b]]) => `<linearGradient id="fd${k}" x2="0" y2="1"><stop stop-color="${a}"/><stop offset="1" stop-color="${b}"/></linearGradient>`).join('\n ');
+  const snowDefs = `<radialGradient id="fdBall" cx=".38" cy=".32" r=".75"><stop stop-color="#fff"/><stop offset=".6" stop-color="#f4faff"/><stop offset="1" stop-color="#cfe6f7"/></radialGradient>
+ <linearGradient id="fdSnow" x2="0" y2="1"><stop stop-color="#fff"/><stop offset="1" stop-color="#e6f4fd"/></linearGradient>
+ <linearGradient id="fdHat" x2="0" y2="1"><stop stop-color="#9a74d6"/><stop offset="1" stop-color="#6a42a8"/></linearGradient>`;
+  const skyDefs = snowDefs + Object.entries(SKIES).map(([k, [a, b]]) => `<linearGradient id="fd${k}" x2="0" y2="1"><stop stop-color="${a}"/><stop offset="1" stop-color="${b}"/></linearGradient>`).join('\n ');
   const fdDefs = `${defs}\n ${skyDefs}\n <clipPath id="fdFrame"><rect x="${-W / 2 + 3}" y="${-H / 2 + 3}" width="${W - 6}" height="${H - 8}" rx="28"/></clipPath>`;
   const parts = [background('FindDifference_Bg', ` ${body}\n ${titleRibbon(536, 621, 500)}`)];
   for (let n = 1; n <= 10; n++) {

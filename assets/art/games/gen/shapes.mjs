@@ -66,7 +66,7 @@ export function build() {
     key: 'shape', wall: ['#e8dcff', '#f8f3ff'], flags: FLAGS, floor: ['#d3b4fa', '#c09be9', '#a97be6'], floorAt: 740,
     motif: `<g fill="none" stroke="#fff" stroke-width="3" opacity=".75"><circle cx="28" cy="28" r="9"/><rect x="80" y="78" width="18" height="18" rx="3"/><path d="M88 18l11 18H77zM24 92l8-5 8 5v9l-8 5-8-5z"/></g>`,
   });
-  const parts = [background('Shapes_Bg', ` ${body}\n ${titleRibbon(687, 538, 600)}`)];
+  const parts = [background('Shapes_Bg', ` ${body}\n ${titleRibbon(687, 538, 580)}`)];
   for (let k = 1; k <= 6; k++) parts.push(picture(`Shapes_BG${k}`, [512, 384], [1024, 768], board(k), { hidden: k > 1 }));
   for (let k = 1; k <= 6; k++) {
     for (let j = 1; j <= 4; j++) {

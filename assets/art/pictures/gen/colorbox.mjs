@@ -22,13 +22,19 @@ const SIGNS = [null,
 ];
 const OBJECT = [120, 120], BOX = [290, 240];
 
+// Grey first, then the grey laid along the colour's dark, middle and bright tones: through the middle
+// tone, so that a toy's half-tones stay that colour and do not turn muddy between dark and light.
+// The toys drawn here get the pale tone at the white end as well, for their highlights and signs.
 const duotone = (b) => {
   const c = COLOURS[b];
   const hex = (s) => [1, 3, 5].map((i) => parseInt(s.slice(i, i + 2), 16) / 255);
-  const [d, l] = [hex(c.dark), hex(c.tone)];
-  // grey first, then the grey from the dark tone to the light one
-  const row = (i) => `${(0.3 * (l[i] - d[i])).toFixed(3)} ${(0.59 * (l[i] - d[i])).toFixed(3)} ${(0.11 * (l[i] - d[i])).toFixed(3)} 0 ${d[i].toFixed(3)}`;
-  return `<filter id="tone${b}" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="${row(0)} ${row(1)} ${row(2)} 0 0 0 1 0"/></filter>`;
+  const filter = (id, tones) => {
+    const stops = tones.map(hex);
+    const table = (i) => stops.map((t) => t[i].toFixed(3)).join(' ');
+    return `<filter id="${id}" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="${'0.3 0.59 0.11 0 0 '.repeat(3)}0 0 0 1 0"/>
+ <feComponentTransfer><feFuncR type="table" tableValues="${table(0)}"/><feFuncG type="table" tableValues="${table(1)}"/><feFuncB type="table" tableValues="${table(2)}"/></feComponentTransfer></filter>`;
+  };
+  return `${filter(`tone${b}`, [c.dark, c.mid, c.tone])}\n ${filter(`toneDrawn${b}`, [c.dark, c.mid, c.tone, c.light])}`;
 };
 
 function backHalf(b) {
@@ -48,11 +54,25 @@ function frontHalf(b) {
   <g transform="translate(0 41)" fill="${c.mid}" stroke="${c.edge}" stroke-width="3">${SIGNS[b]}</g>`));
 }
 
+// The toys that Noto draws too thin or too dark to name once toned, drawn here in greys, which the
+// box's tone turns into its colour.
+const DRAWN = {
+  'racing-car': `<path d="M-46-16h8v18h-8z" fill="#6a6a6a" stroke="#2a2a2a" stroke-width="3"/><rect x="-57" y="-24" width="30" height="9" rx="4" fill="url(#cbGrey)" stroke="#2a2a2a" stroke-width="3"/>
+  <circle cx="4" cy="-20" r="11" fill="#fff" stroke="#2a2a2a" stroke-width="3"/><path d="M6-25h9a10 10 0 0 1-1 8h-8z" fill="#2a2a2a"/>
+  <path d="M-54 24V8q0-8 10-10l22-4q6-12 20-12h4q10 0 16 10l30 8q10 3 10 12v12z" fill="url(#cbGrey)" stroke="#2a2a2a" stroke-width="3"/>
+  <path d="M-44 3l22-4q5-9 14-11M20-2l26 7" fill="none" stroke="#fff" stroke-width="4" opacity=".8"/>
+  <circle cx="-8" cy="10" r="10" fill="#fff" stroke="#2a2a2a" stroke-width="3"/><path d="M-11 6l4-3v13" fill="none" stroke="#2a2a2a" stroke-width="3"/>
+  <g stroke="#1e1e1e" stroke-width="3"><circle cx="-32" cy="27" r="14" fill="#333"/><circle cx="36" cy="27" r="14" fill="#333"/></g>
+  <g fill="#e0e0e0" stroke="#1e1e1e" stroke-width="2"><circle cx="-32" cy="27" r="5"/><circle cx="36" cy="27" r="5"/></g>`,
+};
+
 function object(n) {
   const b = boxOf(n);
   const col = (n - 1) % 8, row = Math.floor((n - 1) / 8);
   const p = [80 + col * 124, 560 - row * 130];
-  return picture(`ColorBoxObj${n}`, p, OBJECT, at(...p, `<g filter="url(#tone${b})">${emoji(OBJECTS[n], 0, 0, 108)}</g>`), { hidden: true });
+  const drawn = DRAWN[OBJECTS[n]];
+  const toy = drawn ? `<g filter="url(#toneDrawn${b})">${drawn}</g>` : `<g filter="url(#tone${b})">${emoji(OBJECTS[n], 0, 0, 108)}</g>`;
+  return picture(`ColorBoxObj${n}`, p, OBJECT, at(...p, toy), { hidden: true });
 }
 
 export function build() {
@@ -61,7 +81,7 @@ export function build() {
     motif: `<circle cx="30" cy="30" r="8" fill="#fff" opacity=".9"/><rect x="80" y="80" width="18" height="18" rx="5" fill="#fff" opacity=".9"/>`,
   });
   const grads = [1, 2, 3].map((b) => `<linearGradient id="cb${b}" x2="0" y2="1"><stop stop-color="${COLOURS[b].light}"/><stop offset=".35" stop-color="${COLOURS[b].mid}"/><stop offset="1" stop-color="${COLOURS[b].mid}"/></linearGradient>`).join('\n ');
-  const cbDefs = `${defs}\n ${grads}\n ${[1, 2, 3].map(duotone).join('\n ')}`;
+  const cbDefs = `${defs}\n ${grads}\n <linearGradient id="cbGrey" x2="0" y2="1"><stop stop-color="#d6d6d6"/><stop offset="1" stop-color="#7c7c7c"/></linearGradient>\n ${[1, 2, 3].map(duotone).join('\n ')}`;
   // the waiting spots are little rugs on the shelf, drawn in the background
   const rugs = [[157, 502], [409, 430], [651, 503], [874, 439]].map(([x, y]) => `<ellipse cx="${x}" cy="${Y(y) + 58}" rx="70" ry="14" fill="url(#floorShadow)"/>`).join('');
   const parts = [background('ColorBox_Bg', ` ${body}\n ${rugs}\n ${titleRibbon(524, 630, 720, 56)}`)];

@@ -54,13 +54,18 @@ function pictures(n, { name, parts }) {
 
 // The list's window: a rose frame whose top and bottom caps hide the thumbnails on their way in and out.
 const LEFT = 24, RIGHT = 188, WIN_TOP = Y(520), WIN_BOTTOM = Y(66);
+// The frame ends just above the screen's bottom edge, so that its rounded foot shows whole; a strip
+// of the wall's colour under it hides the pictures that scroll out of the list.
+const FRAME_BOTTOM = 8, WALL_FOOT = '#fef3fb';
+
 function listFrame() {
   const w = RIGHT - LEFT;
   return `<path d="M${LEFT} ${Y(606)}h${w}V${WIN_TOP}h-${w}Z" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>
-  <path d="M${LEFT} ${WIN_BOTTOM}h${w}V${Y(4)}h-${w}Z" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>
+  <path d="M${LEFT} ${WIN_BOTTOM}h${w}V${Y(FRAME_BOTTOM + 4)}h-${w}Z" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>
   <path d="M${LEFT + 12} ${WIN_TOP - 8}h${w - 24}M${LEFT + 12} ${WIN_BOTTOM + 8}h${w - 24}" stroke="#fff" stroke-width="3" stroke-dasharray="2 9" opacity=".8"/>
   <rect x="${LEFT}" y="${WIN_TOP}" width="${w}" height="${WIN_BOTTOM - WIN_TOP}" fill="none" stroke="#c2357a" stroke-width="6"/>
-  <rect x="${LEFT - 6}" y="${Y(612)}" width="${w + 12}" height="${612 - 0}" rx="18" fill="none" stroke="#c2357a" stroke-width="6"/>`;
+  <rect x="${LEFT - 6}" y="${Y(612)}" width="${w + 12}" height="${612 - FRAME_BOTTOM}" rx="18" fill="none" stroke="#c2357a" stroke-width="6"/>
+  <rect x="${LEFT + 12}" y="${Y(FRAME_BOTTOM - 2)}" width="${w - 24}" height="${FRAME_BOTTOM - 2}" fill="${WALL_FOOT}"/>`;
 }
 
 // The arrow of the list: green, for "touch here", pointing up; the scene flips it for the other end.
@@ -96,7 +101,7 @@ function setting(body) {
   <rect x="${x - 345}" y="${Y(y) - 285}" width="690" height="570" rx="34" fill="url(#cpBoard)" stroke="#e2b98a" stroke-width="3"/>
   <rect x="${x - 330}" y="${Y(y) - 270}" width="660" height="540" rx="24" fill="#fff6ea" stroke="#efd2b0" stroke-width="3"/>
   <rect x="${x - 330}" y="${Y(y) - 270}" width="660" height="540" rx="24" fill="url(#cpDots)"/>`;
-  const track = `<rect x="${LEFT}" y="${Y(606)}" width="${RIGHT - LEFT}" height="${606 - 4}" fill="#f6e6ff" stroke="#c9a5f5" stroke-width="3"/>`;
+  const track = `<rect x="${LEFT}" y="${Y(606)}" width="${RIGHT - LEFT}" height="${606 - FRAME_BOTTOM - 4}" fill="#f6e6ff" stroke="#c9a5f5" stroke-width="3"/>`;
   return `${body}\n ${glow(x, Y(y), 420, 330)}\n ${board}\n ${track}\n ${titleRibbon(503, 610, 380, 62)}`;
 }
 

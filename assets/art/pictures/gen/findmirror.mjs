@@ -35,14 +35,29 @@ function main(n) {
   <use href="#sparkle" transform="translate(-72 -96) scale(.55)"/>${emoji(OBJECTS[n], 0, -8, 160)}`), { hidden: n > 1 });
 }
 
+// The tray reaches out to hold every plate with a margin, within the picture's box; where the box
+// leaves too little room, that row's plates are a little smaller.
+const MARGIN = 12;
+export function tray(row) {
+  const [px] = row.picture;
+  const hw = PICTURE[0] / 2 - 2;
+  const xs = row.choices.map(([x]) => x - px);
+  const left = Math.max(-hw, Math.min(-hw + 8, Math.min(...xs) - PLATE - MARGIN));
+  const right = Math.min(hw, Math.max(hw - 8, Math.max(...xs) + PLATE + MARGIN));
+  const room = Math.min(...xs.map((x) => Math.min(x - left, right - x)));
+  return { left, right, plate: Math.min(PLATE, room - 6) };
+}
+
 function candidates(n) {
   const row = ROWS[n];
   const [px, py] = row.picture;
-  const [w, h] = PICTURE;
-  let body = at(px, py, `<rect x="${-w / 2 + 10}" y="${-h / 2 + 16}" width="${w - 20}" height="${h - 26}" rx="44" fill="#3a2a4a" opacity=".1"/>
-  <rect x="${-w / 2 + 10}" y="${-h / 2 + 10}" width="${w - 20}" height="${h - 26}" rx="44" fill="url(#mirrorGlass)" stroke="#3b8fc4" stroke-width="3"/>
-  <path d="M${-w / 2 + 60} ${-h / 2 + 40}q120-20 240-10" fill="none" stroke="#fff" stroke-width="8" opacity=".6"/>`);
-  row.choices.forEach((p, k) => { body += at(...p, `${plate(PLATE, '#9fc8e8')}${turned(OBJECTS[n], ICON, TURNS[k])}`); });
+  const [, h] = PICTURE;
+  const { left, right, plate: rad } = tray(row);
+  const w = right - left;
+  let body = at(px, py, `<rect x="${left}" y="${-h / 2 + 16}" width="${w}" height="${h - 26}" rx="44" fill="#3a2a4a" opacity=".1"/>
+  <rect x="${left}" y="${-h / 2 + 10}" width="${w}" height="${h - 26}" rx="44" fill="url(#mirrorGlass)" stroke="#3b8fc4" stroke-width="3"/>
+  <path d="M${left + 50} ${-h / 2 + 40}q120-20 240-10" fill="none" stroke="#fff" stroke-width="8" opacity=".6"/>`);
+  row.choices.forEach((p, k) => { body += at(...p, `${plate(rad, '#9fc8e8')}${turned(OBJECTS[n], ICON, TURNS[k])}`); });
   return picture(`FindMirror_MirrorObjs${n}`, row.picture, PICTURE, body, { hidden: n > 1, crop: true });
 }
 

@@ -40,14 +40,32 @@ const icon = (name, size, change = {}) => {
   return change.filter ? `<g filter="url(#${change.filter})">${t}</g>` : t;
 };
 
+// The card reaches out to hold every plate with a margin, within the picture's box and the screen;
+// where they leave too little room, that board's plates are a little smaller.
+const MARGIN = 12, SCREEN_EDGE = 12;
+export function card(b) {
+  const [bx, by] = b.at;
+  const [hw, hh] = [BOARD[0] / 2 - 2, BOARD[1] / 2 - 2];
+  const xs = b.choices.map(([x]) => x), ys = b.choices.map(([, y]) => y);
+  const reach = PLATE + MARGIN;
+  const edge = {
+    left: Math.max(SCREEN_EDGE, bx - hw, Math.min(bx - hw + 10, Math.min(...xs) - reach)),
+    right: Math.min(1024 - SCREEN_EDGE, bx + hw, Math.max(bx + hw - 10, Math.max(...xs) + reach)),
+    bottom: Math.max(by - hh, Math.min(by - hh + 10, Math.min(...ys) - reach)),
+    top: Math.min(by + hh, Math.max(by + hh - 10, Math.max(...ys) + reach)),
+  };
+  const room = Math.min(...b.choices.map(([x, y]) => Math.min(x - edge.left, edge.right - x, y - edge.bottom, edge.top - y)));
+  return { ...edge, plate: Math.min(PLATE, room - 8) };
+}
+
 function board(n) {
   const b = BOARDS[n];
-  const [bx, by] = b.at;
-  const [w, h] = BOARD;
-  const left = bx - w / 2 + 12, top = Y(by + h / 2) + 12;
-  let body = `<rect x="${left}" y="${top + 6}" width="${w - 24}" height="${h - 24}" rx="40" fill="#3a2a4a" opacity=".12"/>
-  <rect x="${left}" y="${top}" width="${w - 24}" height="${h - 24}" rx="40" fill="#fff8ee" stroke="#e2b98a" stroke-width="3"/>
-  <rect x="${left + 16}" y="${top + 16}" width="${w - 56}" height="${h - 56}" rx="30" fill="none" stroke="#f2cfa0" stroke-width="2" stroke-dasharray="8 8"/>`;
+  const c = card(b);
+  const [w, h] = [c.right - c.left, c.top - c.bottom];
+  const left = c.left, top = Y(c.top);
+  let body = `<rect x="${left}" y="${top + 6}" width="${w}" height="${h}" rx="40" fill="#3a2a4a" opacity=".12"/>
+  <rect x="${left}" y="${top}" width="${w}" height="${h}" rx="40" fill="#fff8ee" stroke="#e2b98a" stroke-width="3"/>
+  <rect x="${left + 16}" y="${top + 16}" width="${w - 32}" height="${h - 32}" rx="30" fill="none" stroke="#f2cfa0" stroke-width="2" stroke-dasharray="8 8"/>`;
   // the object, in a golden frame on the left
   body += at(...OBJECT_AT, `<rect x="-118" y="-134" width="236" height="268" rx="36" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
   <rect x="-102" y="-118" width="204" height="236" rx="28" fill="url(#sameCard)" stroke="#fff" stroke-width="4"/>
@@ -55,7 +73,7 @@ function board(n) {
   // a soft arrow from the object towards the look-alikes
   body += at(OBJECT_AT[0] + 150, OBJECT_AT[1], `<path d="M-16-22l26 22-26 22" fill="none" stroke="#c9a5f5" stroke-width="10"/>`);
   b.choices.forEach((p, k) => {
-    body += at(...p, `${plate(PLATE)}${icon(OBJECTS[n], CHOICE_ICON, k === 0 ? {} : CHANGES[k - 1])}`);
+    body += at(...p, `${plate(c.plate)}${icon(OBJECTS[n], CHOICE_ICON, k === 0 ? {} : CHANGES[k - 1])}`);
   });
   return picture(`FSame_AllObj${n}`, b.at, BOARD, body, { hidden: n > 1, crop: true });
 }

@@ -15,32 +15,54 @@ export const DOTS = [null,
 ];
 export const PLACE = [515, 309];
 export const SIZE = [940, 560];
-const AREA = { left: 60, right: 890, bottom: 42, top: 562 };  // design points the maze may take
+// The maze is centred on the board's place, so that it sits in the middle of its frame on every
+// screen: on a notched one the board widens about that point and the maze does not.
+const CENTRE = { x: PLACE[0], y: PLACE[1] };
+const MAX_OFF = 6;  // how far the maze's middle may lie from the board's, in points
+const AREA = { left: 78, right: 952, bottom: 52, top: 566 };  // design points the maze may take
 const FLOOR = '#fff4dc';
 const THEMES = [null,
   ['#7cc46a', '#4a8f3c'], ['#8fb8e8', '#4d78b8'], ['#e79ac0', '#b45a8a'], ['#b9a2ea', '#7c4cc0'], ['#f2c45a', '#c28a1c'],
   ['#6cc7b4', '#2f8a78'], ['#f09a7a', '#c05a3a'], ['#9fd36a', '#5a9a2a'], ['#8ed0f0', '#3b8fc4'], ['#d7a06a', '#9a6a3a'],
 ];
 
+// The widest run of cells on lines phase + k * s that holds every dot, stays inside [lo, hi] and is
+// centred on mid as nearly as the lines allow.
+function span(coords, phase, s, lo, hi, mid) {
+  const cells = coords.map((v) => Math.floor((v - phase) / s));
+  const [first, last] = [Math.min(...cells), Math.max(...cells)];
+  let best = null;
+  for (let a = Math.ceil((lo - phase) / s); a <= first; a++) {
+    for (let b = last + 1; phase + b * s <= hi; b++) {
+      const [from, to] = [phase + a * s, phase + b * s];
+      const off = Math.abs((from + to) / 2 - mid);
+      if (!best || off < best.off - 0.01 || (Math.abs(off - best.off) <= 0.01 && to - from > best.to - best.from))
+        best = { from, to, off, count: b - a, first: a };
+    }
+  }
+  return best && { ...best, cells: cells.map((c) => c - best.first) };
+}
+
 // The grid: the cell size and offset that keep every dot farthest from a cell's edge, dots in cells
-// of their own.
+// of their own, the maze centred.
 function layGrid(dots) {
   let best = null;
   for (let s = 46; s <= 60; s += 1) {
-    for (let ox = 0; ox < s; ox += 2) {
-      for (let oy = 0; oy < s; oy += 2) {
-        const x0 = AREA.left + ox, y0 = AREA.bottom + oy;
-        const cols = Math.floor((AREA.right - x0) / s), rows = Math.floor((AREA.top - y0) / s);
-        const cells = dots.map(([x, y]) => [Math.floor((x - x0) / s), Math.floor((y - y0) / s)]);
-        if (cells.some(([c, rw]) => c < 0 || rw < 0 || c >= cols || rw >= rows)) continue;
+    for (let ox = 0; ox < s; ox += 1) {
+      for (let oy = 0; oy < s; oy += 1) {
+        const h = span(dots.map(([x]) => x), ox, s, AREA.left, AREA.right, CENTRE.x);
+        const v = span(dots.map(([, y]) => y), oy, s, AREA.bottom, AREA.top, CENTRE.y);
+        if (!h || !v || h.off > MAX_OFF || v.off > MAX_OFF) continue;
+        const cells = dots.map((_, i) => [h.cells[i], v.cells[i]]);
         const keys = new Set(cells.map(([c, rw]) => `${c},${rw}`));
         if (keys.size < 3) continue;
         const margin = Math.min(...dots.map(([x, y]) => {
-          const fx = (x - x0) % s, fy = (y - y0) % s;
+          const fx = (x - ox) % s, fy = (y - oy) % s;
           return Math.min(fx, s - fx, fy, s - fy);
         }));
-        const score = margin - Math.abs(s - 52) * 0.3;
-        if (!best || score > best.score) best = { s, x0, y0, cols, rows, cells, margin, score };
+        const score = margin - Math.abs(s - 52) * 0.3 - (h.off + v.off) * 0.3;
+        if (!best || score > best.score)
+          best = { s, x0: h.from, y0: v.from, cols: h.count, rows: v.count, cells, margin, score };
       }
     }
   }
@@ -98,7 +120,13 @@ function deadEnd(open, from, route1) {
   return path;
 }
 
+const mazes = new Map();
 export function makeMaze(m) {
+  if (!mazes.has(m)) mazes.set(m, carveMaze(m));
+  return mazes.get(m);
+}
+
+function carveMaze(m) {
   const dots = DOTS[m];
   const g = layGrid(dots);
   for (let seed = m * 977; ; seed++) {
@@ -159,17 +187,44 @@ function mazePictures(m) {
   ];
 }
 
-// The board: a garden frame around the maze, its own colours in each maze.
+// The board: a garden frame around the maze, its own colours in each maze, with a column of flowers
+// on each side of the maze. Where the frame leaves no room beside the maze, the flowers lie under
+// the maze's floor, so that they show only on a notched screen, where the board widens and the
+// maze does not.
+const NOTCH_WIDENS = 1.34;
+const FLOWERS = ['tulip', 'blossom', 'sunflower', 'hibiscus', 'rose', 'cherry-blossom'];
+const FLOWER = 34;
+
+// How far from the board's middle a column of flowers stands, between the frame's inner edge and
+// the maze's floor (both distances from the middle too), and whether it is the column beside the
+// maze or the one under the floor's edge; null where no flower fits.
+function flowerColumn(inner, floor) {
+  const half = FLOWER / 2;
+  if (inner - floor >= FLOWER + 10) return { d: (inner + floor) / 2, under: false };
+  const widened = floor / NOTCH_WIDENS;
+  const d = Math.min(floor - half, (inner + widened) / 2);
+  return d - half >= widened + 4 ? { d, under: true } : null;
+}
+
 function board(m) {
   const [a, b] = THEMES[m];
   const [w, h] = [960, 540];
-  const bush = (x, y, s) => `<use href="#bush" transform="translate(${r(x)} ${r(y)}) scale(${s})"/>`;
+  const { g } = makeMaze(m);
+  const inner = w / 2 - 18;
+  const floors = [PLACE[0] - (g.x0 - 10), g.x0 + g.cols * g.s + 10 - PLACE[0]];
+  // a column under the floor keeps within the floor's height, so that no flower peeps out
+  const floorHalf = Math.min(PLACE[1] - (g.y0 - 10), g.y0 + g.rows * g.s + 10 - PLACE[1]);
   let deco = '';
-  const rand = seeded(m * 31);
-  for (let i = 0; i < 6; i++) deco += emoji(['tulip', 'blossom', 'sunflower', 'hibiscus', 'rose', 'cherry-blossom'][(i + m) % 6], -w / 2 + 40 + rand() * 20, -h / 2 + 60 + i * 90, 34);
+  floors.forEach((floor, side) => {
+    const column = flowerColumn(inner, floor);
+    if (!column) return;
+    const reach = column.under ? floorHalf - FLOWER / 2 - 4 : 225;
+    for (let i = 0; i < 6; i++)
+      deco += emoji(FLOWERS[(i + m + side * 3) % 6], side ? column.d : -column.d, -reach + (i * 2 * reach) / 5, FLOWER);
+  });
   return picture(`MazeView_Bg${m}`, PLACE, [w, h], at(...PLACE, `<rect x="${-w / 2 + 4}" y="${-h / 2 + 4}" width="${w - 8}" height="${h - 8}" rx="40" fill="${a}" stroke="${b}" stroke-width="3"/>
-  <rect x="${-w / 2 + 18}" y="${-h / 2 + 18}" width="${w - 36}" height="${h - 36}" rx="30" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="4 10" opacity=".8"/>
-  ${bush(w / 2 - 60, h / 2 - 40, 0.6)}${deco}`), { hidden: m > 1 });
+  <rect x="${-inner}" y="${-h / 2 + 18}" width="${2 * inner}" height="${h - 36}" rx="30" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="4 10" opacity=".8"/>
+  ${deco}`), { hidden: m > 1 });
 }
 
 export function build() {
