@@ -253,7 +253,8 @@ void PrincessCastle::buildDoorTask(Task& t) {
     }
     t.reset = [this, &oldDoor, &part] {
         doorPartsPlaced = 0;
-        oldDoor.run(seq(delay(0.5), moveTo(0.5, {1198 * sx, 309 * sy})));
+        // Hidden once it is out of the frame: a notched screen's wider view would show it there.
+        oldDoor.run(seq(delay(0.5), moveTo(0.5, {1198 * sx, 309 * sy}), hide()));
         part.run(seq(delay(1.0), moveTo(0.5, {kDoorPartHome.x * sx, kDoorPartHome.y * sy})));
     };
     const auto pickComing = [this](Sprite& piece, int item, Point home) {

@@ -131,25 +131,31 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     }
 }
 
-// One touch opens one popup: the markers first, then the objects in the room's order.
+// One touch opens one popup: the markers first, then the objects in the room's order. A marker is
+// drawn above every object, so a tap on a live marker never opens another task lying beneath it.
 bool RoomScene::roomViewTouch(Point p) {
     bool opened = false;
-    const auto markers = [&] {
+    const auto markerAt = [&]() -> Task* {
         for (Task& t : tasks_) {
             if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 &&
-                t.marker->boundingBox().contains(p)) {
-                currentTask = t.number;
-                openPopup();
-                return opened = true;
-            }
+                t.marker->boundingBox().contains(p))
+                return &t;
         }
-        return false;
+        return nullptr;
+    };
+    const auto markers = [&] {
+        Task* t = markerAt();
+        if (t == nullptr) return false;
+        currentTask = t->number;
+        openPopup();
+        return opened = true;
     };
     const auto objects = [&] {
         for (auto [object, number] : openers_) {
             if (!object->boundingBox().contains(p)) continue;
             Task& t = task(number);
             if (t.marker->scale() == 0 || t.finishing) return true;  // a done task's object ends the tests
+            if (const Task* above = markerAt(); above != nullptr && above->number != number) return markers();
             audio().playEffect("tapButton.mp3");
             currentTask = number;
             openPopup();

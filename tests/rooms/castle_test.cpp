@@ -143,6 +143,24 @@ TEST(CastleFault, TheTowerCrackTakesTheFillerWhereTheHandPointsAndTheBrushHintSt
     EXPECT_TRUE(bucket->box.contains(g->to));
 }
 
+// The broken door slides out of the frame and is hidden there, where a notched screen's wider view
+// would still show it; the next opening brings it back to the doorway.
+TEST(CastleFault, TheSlidOutDoorIsHiddenAndComesBackOnReopening) {
+    Driver d;
+    startRoom(d, "PrincessCastle");
+    const auto oldDoor = [&d] { return driver::all(d, "PC_Popup6Door2.png").front(); };
+    for (int opening = 1; opening <= 2; ++opening) {
+        d.tap({512, 199});  // the door's marker
+        d.wait(0.3);
+        EXPECT_TRUE(oldDoor().visible) << "opening " << opening;
+        EXPECT_LT(oldDoor().center().distanceTo({398, 309}), 1.0f) << "opening " << opening;
+        d.wait(1.0);
+        EXPECT_FALSE(oldDoor().visible) << "opening " << opening;
+        d.tap(kPopupClose);
+        d.wait(1.0);
+    }
+}
+
 TEST(CastleFault, TheTowerCrackReopenedStartsAgainFromThePutty) {
     Driver d;
     startRoom(d, "PrincessCastle");

@@ -96,7 +96,11 @@ void repairKitchenTask(Driver& d, KitchenTask task) {
     switch (task) {
         case KitchenTask::Spoons:
             if (isDone(d, "KV_Spoons2.png")) return;
-            d.tap(shown(d, "KV_Spoons1.png")->center());
+            // On the rack's right end: its middle lies under the oven's marker, which opens the oven.
+            {
+                const auto rack = shown(d, "KV_Spoons1.png")->box;
+                d.tap({rack.left() + 160, rack.bottom() + 90});
+            }
             d.wait(0.6);
             followHand(d, 1);
             placeLoosePieces(d, "KV_Popup1Spoon{}.png", 6);

@@ -88,4 +88,29 @@ TEST_F(HallFault, EveryFloorMarkerIsWithinTheVacuumsReach) {
     }
 }
 
+// The robot's marker hangs over the lute's body: a tap on the marker opens the robot's popup, and the
+// lute below it opens its own once the robot is mended.
+TEST_F(HallFault, AMarkerOverAnotherTasksThingOpensItsOwnTask) {
+    const auto opened = [this] {
+        const auto popups = driver::all(d, "RC_Popup.png");
+        std::vector<int> open;
+        for (std::size_t i = 0; i < popups.size(); ++i)
+            if (popups[i].box.width > 0) open.push_back(static_cast<int>(i) + 1);
+        return open;
+    };
+    constexpr Point kRobotMarker{851, 440};
+    const auto lute = shown(d, "PH_Instrument2.png");
+    ASSERT_TRUE(lute && lute->box.contains(kRobotMarker)) << "the case this shows";
+    d.tap(kRobotMarker);
+    d.wait(0.8);
+    EXPECT_EQ(opened(), std::vector<int>{5});
+    d.tap(kPopupClose);
+    d.wait(0.8);
+    repairHallTask(d, HallTask::BrokenRobot);
+    d.wait(1.5);
+    d.tap(kRobotMarker);
+    d.wait(0.8);
+    EXPECT_EQ(opened(), std::vector<int>{6});
+}
+
 }  // namespace

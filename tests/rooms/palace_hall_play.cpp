@@ -61,7 +61,7 @@ void dry(Driver& d, const Shown& sponge) {
 }  // namespace
 
 Point hallObject(HallTask task) {
-    constexpr Point objects[] = {{}, {147, 493}, {232, 304}, {500, 440}, {714, 156}, {861, 296}, {856, 470}};
+    constexpr Point objects[] = {{}, {147, 493}, {232, 304}, {500, 440}, {714, 156}, {861, 296}, {856, 510}};
     return objects[static_cast<int>(task)];
 }
 

@@ -76,8 +76,8 @@ TEST(Menus, Launch) {
 // Every pack page of the game menu.
 TEST(Menus, PackPages) {
     for (int pack = 1; pack <= 5; ++pack) {
+        Driver d(options());  // a launch: the globals start afresh, so the pack is chosen after it
         whichPack = pack;
-        Driver d(options());
         Camera shot(d, "Pack" + std::to_string(pack));
         ASSERT_TRUE(d.open("MinigameLevelScreen"));
         d.wait(1.5f);
