@@ -99,7 +99,7 @@ void repairKitchenTask(Driver& d, KitchenTask task) {
             // On the rack's right end: its middle lies under the oven's marker, which opens the oven.
             {
                 const auto rack = shown(d, "KV_Spoons1.png")->box;
-                d.tap({rack.left() + 160, rack.bottom() + 90});
+                d.tap({rack.left() + rack.width * 0.8f, rack.bottom() + rack.height * 0.75f});
             }
             d.wait(0.6);
             followHand(d, 1);
