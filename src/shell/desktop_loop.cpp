@@ -43,6 +43,9 @@ Window::Window(const WindowOptions& o) {
                               o.height, flags);
     if (window == nullptr) return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's batching off unless asked for; with it, a frame's draws go to
+    // OpenGL together at the present, those of one picture as one.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
 }

@@ -55,7 +55,7 @@ Machine::Machine(const MachineOptions& o) {
     stage::install(std::move(text));
 
     std::unique_ptr<stage::GameAudio> audio;
-    if (o.sound) audio = SdlAudio::open(*assets_);
+    if (o.sound) audio = SdlAudio::open(*assets_, o.musicAtOnce);
     if (!audio) audio = stage::silentAudio();
     stage::install(std::make_unique<RecordingAudio>(std::move(audio)));
     stage::install(std::make_unique<DesktopHost>());

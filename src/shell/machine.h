@@ -13,6 +13,7 @@ struct MachineOptions {
     std::filesystem::path assets;
     bool verbose = false;
     bool sound = true;                     // false: silent, as in tests
+    bool musicAtOnce = false;              // true: music is decoded when asked for, as a virtual clock needs
     bool interactive = true;               // false: message boxes only go to the log
     bool keepPreferences = true;           // false: in memory only
     std::uint64_t seed = 0;                // 0: from the clock

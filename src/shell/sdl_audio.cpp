@@ -25,7 +25,7 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 void SdlAudio::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
-std::unique_ptr<SdlAudio> SdlAudio::open(const stage::AssetSource& assets) {
+std::unique_ptr<SdlAudio> SdlAudio::open(const stage::AssetSource& assets, bool musicAtOnce) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         stage::log().error(std::string("no sound device, playing silently: ") + SDL_GetError());
         return nullptr;
@@ -33,7 +33,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const stage::AssetSource& assets) {
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the music's
-    std::unique_ptr<SdlAudio> audio(new SdlAudio(assets));
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(assets, musicAtOnce));
     audio->playing_.assign(kChannels, 0);
     return audio;
 }
@@ -88,7 +88,7 @@ void SdlAudio::freeUnplayed(const Mix_Chunk* keep) {
 void SdlAudio::playMusic(std::string_view file, bool loop) {
     Mix_HaltChannel(kMusicChannel);
     wantedMusic_ = {std::string(file), loop};
-    if (chunks_.contains(file)) return startMusic(chunk(file));
+    if (musicAtOnce_ || chunks_.contains(file)) return startMusic(chunk(file));
     const bool started = std::ranges::any_of(decoding_, [file](const Decoding& d) { return d.file == file; });
     if (!started)  // the file is read here and decoded on a thread of its own
         decoding_.push_back({std::string(file), std::async(std::launch::async, decode, assets_.read(file))});

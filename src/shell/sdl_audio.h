@@ -19,8 +19,9 @@ namespace shell {
 
 class SdlAudio final : public stage::GameAudio {
 public:
-    // None, with one log line, if there is no sound device.
-    static std::unique_ptr<SdlAudio> open(const stage::AssetSource& assets);
+    // None, with one log line, if there is no sound device. musicAtOnce: decode music on the game
+    // thread when it is asked for, for a game run on a virtual clock, whose steps take no real time.
+    static std::unique_ptr<SdlAudio> open(const stage::AssetSource& assets, bool musicAtOnce = false);
     ~SdlAudio() override;
 
     void playMusic(std::string_view file, bool loop) override;
@@ -44,7 +45,8 @@ public:
     static constexpr std::size_t kKeptBudget = std::size_t{16} << 20;
 
 private:
-    explicit SdlAudio(const stage::AssetSource& assets) : assets_(assets) {}
+    SdlAudio(const stage::AssetSource& assets, bool musicAtOnce)
+        : assets_(assets), musicAtOnce_(musicAtOnce) {}
     Mix_Chunk* chunk(std::string_view file);
     // Keeps a decoded sound (none: the file is missing or cannot be read, with its log line).
     Mix_Chunk* keep(std::string_view file, Mix_Chunk* decoded);
@@ -67,6 +69,7 @@ private:
     stage::EffectId nextId_ = 1;
     float musicVolume_ = 1, effectsVolume_ = 1;
     bool musicPaused_ = false;
+    bool musicAtOnce_;
     struct Decoding {
         std::string file;
         std::future<Mix_Chunk*> chunk;

@@ -56,6 +56,7 @@ Driver::Driver(const Options& o) {
     auto assets = o.assets ? o.assets : builtAssets();
     machine_ = std::make_unique<shell::Machine>(shell::MachineOptions{.assets = assets.value_or("assets"),
                                                                       .sound = o.sound,
+                                                                      .musicAtOnce = true,
                                                                       .interactive = false,
                                                                       .keepPreferences = false,
                                                                       .seed = o.seed,
@@ -212,6 +213,9 @@ bool Driver::ensureScreen() {
     const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's batching off unless asked for; with it, a frame's draws go to
+    // OpenGL together at the present, those of one picture as one.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto screen = std::make_unique<Screen>();
     keepMesaMapped();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
