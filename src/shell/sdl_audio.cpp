@@ -91,7 +91,11 @@ void SdlAudio::playMusic(std::string_view file, bool loop) {
     if (musicAtOnce_ || chunks_.contains(file)) return startMusic(chunk(file));
     const bool started = std::ranges::any_of(decoding_, [file](const Decoding& d) { return d.file == file; });
     if (!started)  // the file is read here and decoded on a thread of its own
-        decoding_.push_back({std::string(file), std::async(std::launch::async, decode, assets_.read(file))});
+        decoding_.push_back({std::string(file), std::async(std::launch::async, [bytes = assets_.read(file)] {
+                                 Mix_Chunk* c = decode(bytes);
+                                 SDL_TLSCleanup();  // a refused file leaves SDL's message on this thread
+                                 return c;
+                             })});
 }
 
 void SdlAudio::update() {

@@ -31,7 +31,11 @@ std::vector<std::uint8_t> wav(std::size_t dataBytes) {
 class Sounds final : public stage::AssetSource {
 public:
     explicit Sounds(std::size_t bytes) : file_(wav(bytes)) {}
-    std::optional<std::vector<std::uint8_t>> read(std::string_view) const override { return file_; }
+    // A name that starts with "bad" is a file that no decoder takes.
+    std::optional<std::vector<std::uint8_t>> read(std::string_view name) const override {
+        if (name.starts_with("bad")) return std::vector<std::uint8_t>(64, 0x5a);
+        return file_;
+    }
     bool exists(std::string_view) const override { return true; }
 
 private:
@@ -95,6 +99,12 @@ TEST(SdlAudio, MusicIsDecodedOffTheGameThreadAndStartsOnlyIfStillWanted) {
     untilDecoded(*audio);
     EXPECT_EQ(Mix_GetChunk(0), first) << "the third, decoded late, does not take over";
     audio->stopMusic();
+
+    // A file that can't be decoded leaves the channel silent (and, off the game thread, nothing of
+    // SDL's behind: the leak checker sees to that).
+    audio->playMusic("bad.wav", true);
+    untilDecoded(*audio);
+    EXPECT_EQ(Mix_Playing(0), 0);
 
     // Left decoding when the audio closes: waited for and freed.
     audio->playMusic("fourth.wav", true);
