@@ -54,7 +54,7 @@ TEST_P(Menus, Opened) {
     ASSERT_TRUE(d.open(GetParam()));
     d.wait(0.6f);
     shot("open");
-    d.wait(3.0f);
+    d.wait(5.0f);  // the home screen's buttons are all in by 4.9 s
     shot("settled");
 }
 
