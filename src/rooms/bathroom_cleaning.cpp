@@ -52,18 +52,7 @@ void Bathroom::laterTouchBegan(Point p) {
     }
     for (int i : {kCloth, kVacuum}) {
         Sprite& tool = *cleaningTools[static_cast<std::size_t>(i)];
-        if (!tool.boundingBox().contains(p)) continue;
-        // A tool whose work is done is on its way out: caught, it would stop fading and stay.
-        const bool done = i == kCloth ? cleanedCount == kDustPatches
-                                      : std::all_of(floorDirts.begin() + 1, floorDirts.end(),
-                                                    [](const Sprite* d) { return d->opacity() == 0; });
-        if (done) continue;
-        audio().playEffect("tapButton.mp3");
-        tool.stopAllActions();  // caught while sliding in: it stays in the hand, not on its way
-        pickedTool = i;
-        dragOrigin = tool.position();
-        isDragging = true;
-        return;
+        if (tool.boundingBox().contains(p) && pickTool(tool, i)) return;
     }
 }
 
@@ -123,7 +112,7 @@ void Bathroom::wipe(Point p) {
         if (++cleanedCount < kDustPatches) continue;
         resetSnd();
         isDragging = false;
-        cloth.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+        sendAway(cloth, 0, 0.3f);
         cleaningTools[kVacuum]->run(moveTo(0.5, {kVacuumHome.x * sx, kVacuumHome.y * sy}));
         for (Sprite* marker : floorDirtMarkers)
             if (marker != nullptr) marker->setVisible(true);
@@ -150,7 +139,7 @@ void Bathroom::levelEndSequence() {
     resetSnd();
     showRoomClean(0.7f);
     isDragging = false;
-    cleaningTools[kVacuum]->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
+    sendAway(*cleaningTools[kVacuum], 0.3f, 0.4f);
 }
 
 // Let go between patches, the tool goes back to where it was picked.

@@ -58,12 +58,8 @@ void DrawingRoom::startLaterPhase() {
 void DrawingRoom::laterTouchBegan(Point p) {
     for (int k : {kCloth, kVacuum}) {
         Sprite& tool = *cleaningTools[static_cast<std::size_t>(k)];
-        if (!tool.boundingBox().contains(p)) continue;
-        audio().playEffect("tapButton.mp3");
-        tool.stopAllActions();  // caught while sliding in: it stays in the hand, not on its way
-        dragOrigin = tool.position();
+        if (!tool.boundingBox().contains(p) || !pickTool(tool, k)) continue;
         toolIndex = k;
-        isDragging = true;
         break;
     }
     tidyTap(p);
@@ -173,7 +169,7 @@ void DrawingRoom::wipe(Point p) {
         if (++cleanedCount != 3) continue;
         cleanedCount = 0;
         isDragging = false;
-        cloth.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+        sendAway(cloth, 0, 0.3f);
         cleaningTools[kVacuum]->run(moveTo(0.5, scaledPoint(kVacuumHome)));
         for (std::size_t m = 1; m <= 6; ++m) floorDirtMarkers[m]->run(seq(delay(0.5), show()));
     }
@@ -193,7 +189,7 @@ void DrawingRoom::vacuum(Point p) {
         cleanedCount = 7;  // the end comes once
         resetSnd();
         isDragging = false;
-        tool.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+        sendAway(tool, 0, 0.3f);
         showRoomClean(0.3f);
     }
 }

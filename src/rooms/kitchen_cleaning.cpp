@@ -140,9 +140,7 @@ void Kitchen::laterTouchBegan(Point p) {
     // Of two tools under the finger the later one stays in the hand.
     for (int i = kSpray; i <= kVacuum; ++i) {
         Sprite& tool = *cleanTool[static_cast<std::size_t>(i)];
-        if (!tool.boundingBox().contains(p)) continue;
-        pick(tool, i);
-        pickedTool = i;
+        if (tool.boundingBox().contains(p) && pick(tool, i)) pickedTool = i;
     }
 }
 
@@ -210,7 +208,8 @@ void Kitchen::spray(Point p) {
             resetSnd();
             cleanedCount = 0;
             stopDragging();
-            for (Sprite* s : {&bottle, sprayMist}) s->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+            sendAway(bottle, 0, 0.3f);
+            sprayMist->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
             cleanTool[kCloth]->run(moveTo(0.5, toolHome[kCloth]));
             for (int d : {1, 2}) dustMarker[static_cast<std::size_t>(d)]->run(seq(delay(0.5), show()));
             for (Sprite* drop : wallDrops) drop->setVisible(true);
@@ -235,7 +234,7 @@ void Kitchen::wipe(Point p) {
         if (++cleanedCount != 2) continue;
         resetSnd();
         stopDragging();
-        cloth.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+        sendAway(cloth, 0, 0.3f);
         cleanTool[kVacuum]->run(moveTo(0.5, toolHome[kVacuum]));
         for (int d : {1, 2}) floorMarker[static_cast<std::size_t>(d)]->setVisible(true);
         for (Sprite* drop : wallDrops) drop->setVisible(false);
@@ -257,7 +256,7 @@ void Kitchen::vacuum(Point p) {
         if (floorDirt[1]->opacity() != 0 || floorDirt[2]->opacity() != 0) continue;
         resetSnd();
         stopDragging();
-        cleanTool[kVacuum]->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
+        sendAway(*cleanTool[kVacuum], 0.3f, 0.4f);
         showRoomClean(0.7f);
     }
 }

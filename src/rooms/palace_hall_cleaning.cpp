@@ -54,22 +54,10 @@ void PalaceHall::startLaterPhase() {
 }
 
 void PalaceHall::laterTouchBegan(Point p) {
-    const bool ceilingClean = ceilingDust->opacity() == 0;
-    const bool floorClean = std::all_of(floorDirt.begin() + 1, floorDirt.end(),
-                                        [](const Sprite* d) { return d->opacity() == 0; });
-    const std::array<std::pair<Sprite*, Point>, 2> tools = {
-        {{ceilingDuster, kDusterHome}, {vacuumTool, kVacuumHome}}};
+    // Caught while it comes in or goes home, a tool stays in the hand, and goes home when let go.
     for (int k = kDuster; k <= kVacuum; ++k) {
-        auto [tool, home] = tools[static_cast<std::size_t>(k - 1)];
-        if (!tool->boundingBox().contains(p)) continue;
-        if ((k == kDuster && ceilingClean) || (k == kVacuum && floorClean)) return;  // saying goodbye
-        audio().playEffect("tapButton.mp3");
-        // Caught while it comes in or goes home: it stays in the hand, and goes home when let go.
-        dragOrigin = tool->runningActions() > 0 ? Point{home.x * sx, home.y * sy} : tool->position();
-        tool->stopAllActions();
-        pickedTool = k;
-        isDragging = true;
-        return;
+        Sprite& tool = k == kDuster ? *ceilingDuster : *vacuumTool;
+        if (tool.boundingBox().contains(p) && pickTool(tool, k)) return;
     }
 }
 
@@ -84,7 +72,7 @@ void PalaceHall::laterTouchMoved(Point p) {
         ceilingMarker->setScale(0);
         resetSnd();
         isDragging = false;
-        ceilingDuster->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+        sendAway(*ceilingDuster, 0, 0.3f);
         vacuumTool->run(moveTo(0.5, {kVacuumHome.x * sx, kVacuumHome.y * sy}));
         for (std::size_t k = 1; k <= 5; ++k) floorMarker[k]->setVisible(true);
         return;
@@ -105,7 +93,7 @@ void PalaceHall::laterTouchMoved(Point p) {
             resetSnd();
             showRoomClean(0.7f);
             isDragging = false;
-            vacuumTool->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
+            sendAway(*vacuumTool, 0.3f, 0.4f);
         }
     }
 }

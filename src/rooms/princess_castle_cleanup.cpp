@@ -94,6 +94,7 @@ void PrincessCastle::openClearing() {
 
 void PrincessCastle::resetClearing() {
     const auto restore = [this](Sprite& s, const std::string& image, Point at) {
+        s.stopAllActions();  // the last attempt's steps must not act on the fresh start
         s.setImage(image);
         s.setScale(sx, sy);
         s.setPosition({at.x * sx, at.y * sy});
@@ -113,6 +114,7 @@ void PrincessCastle::resetClearing() {
     }
     panRubbish[2]->setScale(0.7f);
     restore(*broom, "PC_Broom.png", kBroomAt);
+    rearm(*broom);
     broom->setOpacity(state::untouched);
     broom->setRotation(0);
     restore(*probe, "dot.png", kProbeAt);
@@ -125,18 +127,14 @@ void PrincessCastle::resetClearing() {
 void PrincessCastle::laterTouchBegan(Point p) {
     for (int i : {kSpray, kWiper}) {
         Sprite& tool = i == kSpray ? *sprayTool : *wiperTool;
-        if (!tool.boundingBox().contains(p)) continue;
-        audio().playEffect("tapButton.mp3");
-        tool.stopAllActions();  // caught while sliding in: it stays in the hand
-        pickedTool = i;
-        isDragging = true;
+        if (tool.boundingBox().contains(p)) pickTool(tool, i);  // of two, the later one stays in the hand
     }
     if (clearingPopup->scale() == 1.0f) {
         if (clearingClose->boundingBox().contains(p)) {
             hideHintClass();
             clearingClose->run(kit::buttonPulse(0.1, 0.8f * sx, 0.8f * sy, sx, sy));
             clearingPopup->run(seq(delay(0.2), backIn(scaleTo(0.3, 0.0f))));
-        } else if (!cleared && broom->boundingBox().contains(p)) {
+        } else if (!cleared && broom->boundingBox().contains(p) && !wasAccepted(*broom)) {
             audio().playEffect("tapButton.mp3");
             isDragging = true;
             pickedItem = kBroom;
@@ -178,7 +176,7 @@ void PrincessCastle::sweep(Point p) {
         if (rubbishPieces[1]->opacity() == state::used && rubbishPieces[2]->opacity() == state::used) {
             isDragging = false;
             for (int b : {1, 2}) bins[static_cast<std::size_t>(b)]->run(seq(delay(1.6), fadeIn(0.4)));
-            broom->run(seq(delay(1.6), fadeOut(0.2), scaleTo(0, 0.0f)));
+            sendAway(*broom, 1.6f, 0.2f);
             probe->setPosition(parkedPosition);
         }
         return;  // one piece a move
@@ -240,7 +238,7 @@ void PrincessCastle::spray(Point p) {
             cleanedCount = 0;
             isDragging = false;
             pickedTool = 0;
-            sprayTool->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+            sendAway(*sprayTool, 0, 0.3f);
             wiperTool->run(moveTo(0.5, {kWiperHome.x * sx, kWiperHome.y * sy}));
             for (int m = 1; m <= kDust; ++m)
                 dustMarkers[static_cast<std::size_t>(m)]->run(seq(delay(0.5), show()));
@@ -276,6 +274,6 @@ void PrincessCastle::levelEndSequence() {
     showRoomClean(0.3f);
     isDragging = false;
     pickedTool = 0;
-    wiperTool->run(seq(fadeTo(0.3, 0), scaleTo(0, 0.0f)));
+    sendAway(*wiperTool, 0, 0.3f);
     for (int j = 1; j <= kDrops; ++j) waterDrops[static_cast<std::size_t>(j)]->setVisible(false);
 }

@@ -80,12 +80,7 @@ void RoomClean::laterTouchBegan(Point p) {
     }
     for (int k = 1; k <= 4; ++k) {
         Sprite& tool = *cleaningTool[static_cast<std::size_t>(k)];
-        if (!tool.boundingBox().contains(p)) continue;
-        audio().playEffect("tapButton.mp3");
-        tool.stopAllActions();  // caught while sliding in: it stays in the hand, not on its way
-        dragOrigin = tool.position();
-        pickedTool = k;
-        isDragging = true;
+        if (!tool.boundingBox().contains(p) || !pickTool(tool, k)) continue;
         showHint();
         return;
     }
@@ -158,9 +153,8 @@ void RoomClean::spray(int k) {
 void RoomClean::finishTool(int k) {
     resetSnd();
     isDragging = false;
-    const ToolTurn& turn = kTools[static_cast<std::size_t>(k)];
-    cleaningTool[static_cast<std::size_t>(k)]->run(
-        seq(delay(turn.farewellDelay), fadeOut(0.4), scaleTo(0, 0.0f)));
+    sendAway(*cleaningTool[static_cast<std::size_t>(k)], kTools[static_cast<std::size_t>(k)].farewellDelay,
+             0.4f);
     if (k < kVacuum) {
         const auto next = static_cast<std::size_t>(k) + 1;
         Sprite& tool = *cleaningTool[next];

@@ -281,16 +281,34 @@ void RoomScene::checkAllPopupCmp() {
 }
 
 bool RoomScene::pick(Sprite& piece, int item, bool withSound) {
-    if (wasAccepted(piece)) return false;
+    if (!catchPiece(piece)) return false;
     if (withSound) audio().playEffect("tapButton.mp3");
     hideHintClass();
-    const bool glidingHome = &piece == dragged && piece.runningActions() > 0;
-    piece.stopAllActions();
-    if (!glidingHome) dragOrigin = piece.position();  // a piece caught on its way home keeps its home
     dragged = &piece;
     pickedItem = item;
+    return true;
+}
+
+bool RoomScene::pickTool(Sprite& tool, int number) {
+    if (!catchPiece(tool)) return false;
+    audio().playEffect("tapButton.mp3");
+    pickedTool = number;
+    return true;
+}
+
+bool RoomScene::catchPiece(Sprite& piece) {
+    if (wasAccepted(piece)) return false;
+    const Point caughtAt = piece.position();
+    piece.finishActions();
+    dragOrigin = piece.position();
+    piece.setPosition(caughtAt);
     isDragging = true;
     return true;
+}
+
+void RoomScene::sendAway(Sprite& tool, float wait, float fade) {
+    if (!wasAccepted(tool)) accepted_.push_back(&tool);
+    tool.run(seq(delay(wait), fadeTo(fade, 0), scaleTo(0, 0.0f)));
 }
 
 void RoomScene::accept(Sprite& piece) {

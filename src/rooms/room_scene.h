@@ -91,11 +91,18 @@ public:
     Task& task(int number) { return tasks_[static_cast<std::size_t>(number - 1)]; }
     Task& openTask() { return task(currentTask); }
     // Picks a piece: the tap sound (unless the step picks it silently), the hand hidden, its place
-    // kept in dragOrigin. A piece already accepted cannot be picked again.
+    // kept in dragOrigin. A piece already accepted cannot be picked again. A piece caught in the
+    // middle of a step is not frozen there: a grow reaches its full size, and a glide or a slide
+    // reaches its end, which becomes the piece's home, while the piece stays under the finger.
     bool pick(stage::Sprite& piece, int item, bool withSound = true);
     // Takes the piece from the finger for good.
     void accept(stage::Sprite& piece);
     bool wasAccepted(const stage::Sprite& piece) const;
+    // The later phase's tools, caught as pick catches a piece, but with the hand left showing.
+    bool pickTool(stage::Sprite& tool, int number);
+    // A tool whose work is done fades out after `wait` and shrinks to nothing. From now on no pick
+    // catches it: caught, it would stay on the screen half-faded.
+    void sendAway(stage::Sprite& tool, float wait, float fade);
     // A piece that its step sets up afresh (outside any popup) may be picked once more.
     void rearm(const stage::Sprite& piece);
     // Picks that wait for the background: false during the step after a drag.
@@ -192,6 +199,8 @@ private:
     void touchOnAgain() { TouchOn(); }
     void closePopup(Task& t);
     Task* shownPopup();
+    // Takes a piece or tool into the finger, unless it is done with; see pick.
+    bool catchPiece(stage::Sprite& piece);
 
     struct Snapshot {
         stage::Node* node;

@@ -44,32 +44,19 @@ void StoreRoom::startLaterPhase() {
 }
 
 void StoreRoom::laterTouchBegan(Point p) {
-    if (vacuum->boundingBox().contains(p)) {
-        audio().playEffect("tapButton.mp3");
-        if (vacuum->runningActions() > 0 && vacuum->opacity() == 255) {
-            // caught while it rolls in: it stays in the hand, and the dirt is marked all the same
-            vacuum->stopAllActions();
-            floorDirtMarker->setVisible(true);
-        }
-        pickedTool = kVacuum;
-        dragOrigin = vacuum->position();
-        isDragging = true;
-        return;
-    }
+    // Caught while it rolls in, the vacuum is in the hand at once, and the dirt is marked all the same.
+    if (vacuum->boundingBox().contains(p) && pickTool(*vacuum, kVacuum)) return;
     for (const auto& [object, at] : kFloorSet) {
         const auto i = static_cast<std::size_t>(object);
         Sprite& thing = *floorObject[i];
-        if (!thing.boundingBox().contains(p)) continue;
+        // Caught on its way back to the floor, a thing comes along from where it is.
+        if (!thing.boundingBox().contains(p) || !pickTool(thing, 0)) continue;
         floorObjectMarker[i]->setVisible(false);
         shelfObject[i]->stopAllActions();
         shelfObject[i]->run(
             forever(seq(scaleTo(0.2, 0.8f * sx, 0.8f * sy), scaleTo(0.2, sx, sy))));  // "put me here"
-        audio().playEffect("tapButton.mp3");
         heldObject = object;
-        isDragging = true;
-        thing.stopAllActions();  // caught on its way back to the floor: it comes along from here
         thing.setZ(5);
-        dragOrigin = thing.position();
         return;
     }
 }
@@ -90,7 +77,7 @@ void StoreRoom::shelve(int object) {
     Sprite& thing = *floorObject[i];
     Sprite& outline = *shelfObject[i];
     ++placedCount;
-    isDragging = false;
+    accept(thing);  // on its way onto the shelf: no second pick counts it twice
     floorObjectMarker[i]->setScale(0);
     outline.stopAllActions();
     outline.setScale(sx, sy);
@@ -118,7 +105,7 @@ void StoreRoom::vacuumMove(Point p) {
     showRoomClean(kEndDelay);
     isDragging = false;
     pickedTool = 0;
-    vacuum->run(seq(delay(0.3), fadeOut(0.4), scaleTo(0, 0.0f)));
+    sendAway(*vacuum, 0.3f, 0.4f);
 }
 
 // A thing let go off its outline goes back to the floor; a released vacuum stays where it is.

@@ -100,6 +100,23 @@ void Node::stopAllActions() {
         if (slot->target == this) slot->dead = true;
 }
 
+void Node::finishActions() {
+    auto& in = director().internals();
+    std::vector<ActionSlot*> mine;  // a call-back on the way may start more, which keep running
+    for (auto& slot : in.actions)
+        if (slot->target == this && !slot->dead) mine.push_back(slot.get());
+    ActionSlot* const outer = in.runningAction;
+    for (ActionSlot* slot : mine) {
+        if (slot->dead) continue;  // stopped by the call-back of one finished before it
+        if (const float rest = slot->recipe.duration(); std::isfinite(rest)) {
+            in.runningAction = slot;
+            slot->run->step(*this, rest);  // a run's own elapsed time only shortens what is left
+        }
+        slot->dead = true;
+    }
+    in.runningAction = outer;
+}
+
 void Node::stopActionsByTag(int actionTag) {
     for (auto& slot : director().internals().actions)
         if (slot->target == this && slot->tag == actionTag) slot->dead = true;

@@ -102,6 +102,9 @@ public:
     // --- actions
     void run(Action action, int actionTag = -1);
     void stopAllActions();
+    // Brings every timed action to its end at once, as if its time had passed: steps reach their
+    // targets and the call-backs on the way run. What runs for ever is stopped where it stands.
+    void finishActions();
     void stopActionsByTag(int actionTag);
     int runningActions() const;
 

@@ -53,6 +53,45 @@ TEST_F(KitchenFault, TheFadedPenLeavesTheStickersTheirTouches) {
     d.up();
 }
 
+// A sticker caught while it grows in is not frozen small: it grows on to its full size, the size it
+// has when nobody touches it, and once let go it goes back to its place.
+TEST(KitchenSticker, CaughtAsItGrowsItGrowsOn) {
+    // Mends the door's scratches with the pen and waits for the first sticker to begin to show.
+    const auto mendScratches = [](Driver& k) -> std::optional<Shown> {
+        k.tap(shown(k, "KV_Fridge.png")->center());
+        k.wait(1.6);
+        const Shown pen = *shown(k, "KV_FridgeRepairPen.png");
+        k.drag(pen.center(), shown(k, "KV_FridgeScratch1.png")->center());
+        for (int frame = 0; frame < 600; ++frame) {
+            if (auto sticker = shown(k, "KV_FridgeTatto1.png")) return sticker;
+            if (const auto left = shown(k, "KV_FridgeScratch2.png");
+                frame == 180 && left && left->opacity == 255)
+                k.drag(pen.center(), left->center());
+            k.frame();
+        }
+        return std::nullopt;
+    };
+    Shown grown;
+    {
+        Driver calm;
+        startRoom(calm, "Kitchen");
+        ASSERT_TRUE(mendScratches(calm));
+        calm.wait(1.0);
+        grown = *shown(calm, "KV_FridgeTatto1.png");
+    }
+    Driver d;
+    startRoom(d, "Kitchen");
+    const auto growing = mendScratches(d);
+    ASSERT_TRUE(growing);
+    ASSERT_LT(growing->box.width, grown.box.width / 2);
+    d.tap(growing->center());
+    d.wait(1.0);
+    const Shown after = shown(d, "KV_FridgeTatto1.png").value_or(Shown{});
+    EXPECT_NEAR(after.box.width, grown.box.width, 0.5);
+    EXPECT_NEAR(after.center().x, grown.center().x, 0.5);
+    EXPECT_NEAR(after.center().y, grown.center().y, 0.5);
+}
+
 // While the sink view opens the room takes no picks: a second plate stays on the counter and the
 // first is washed and comes back clean.
 TEST_F(KitchenFault, NoSecondPlateIsTakenWhileTheSinkOpens) {

@@ -1,5 +1,7 @@
 // Every room played to its end on a notched screen, and rough play over every room: seeded random
 // taps, drags, re-grabs, closes and reopenings, after which the same player must still finish it.
+#include <set>
+
 #include "app/globals.h"
 #include "bathroom_play.h"
 #include "drawingroom_play.h"
@@ -19,6 +21,7 @@ struct RoughRoom {
     int tasks;
     void (*repair)(Driver&);  // whatever repairs are left
     void (*finish)(Driver&);
+    std::vector<std::string> tools;  // the later phase's tools, as drawn
 };
 
 [[maybe_unused]] void PrintTo(const RoughRoom& r, std::ostream* os) { *os << r.scene; }
@@ -73,13 +76,23 @@ void playRoughly(Driver& d, std::uint64_t seed, int actions) {
 }
 
 const RoughRoom kRooms[] = {
-    {"RoomClean", 1, 9, repairWhatIsMarked, finishBedroom},
-    {"Kitchen", 2, 8, repairKitchen, finishKitchen},
-    {"StoreRoom", 3, 5, repairStoreRoom, finishStoreRoom},
-    {"Bathroom", 6, 6, repairBathroom, finishBathroom},
-    {"PrincessCastle", 7, 8, repairCastle, finishCastle},
-    {"PalaceHall", 4, 6, repairPalaceHall, finishPalaceHall},
-    {"DrawingRoom", 5, 7, repairLivingRoom, finishLivingRoom},
+    {"RoomClean",
+     1,
+     9,
+     repairWhatIsMarked,
+     finishBedroom,
+     {"RC_DustTool1.png", "RC_DustTool1_1.png", "RC_DustTool2.png", "RC_DustTool3.png", "RC_DustTool4.png"}},
+    {"Kitchen",
+     2,
+     8,
+     repairKitchen,
+     finishKitchen,
+     {"KV_CleanTool1.png", "KV_CleanTool2.png", "KV_CleanTool3.png"}},
+    {"StoreRoom", 3, 5, repairStoreRoom, finishStoreRoom, {"KV_CleanTool3.png"}},
+    {"Bathroom", 6, 6, repairBathroom, finishBathroom, {"KV_CleanTool2.png", "KV_CleanTool3.png"}},
+    {"PrincessCastle", 7, 8, repairCastle, finishCastle, {"PC_Tool1.png", "PC_Tool2.png", "PC_Broom.png"}},
+    {"PalaceHall", 4, 6, repairPalaceHall, finishPalaceHall, {"RC_DustTool3.png", "KV_CleanTool3.png"}},
+    {"DrawingRoom", 5, 7, repairLivingRoom, finishLivingRoom, {"DR_Tool1.png", "DR_Tool2.png"}},
 };
 
 class RoomRoughPlay : public ::testing::TestWithParam<RoughRoom> {};
@@ -101,6 +114,44 @@ TEST_P(RoomRoughPlay, AfterRoughPlayTheRoomCanStillBeFinished) {
         EXPECT_EQ(j.missing(), "");
         EXPECT_TRUE(d.loopingEffects().empty()) << d.loopingEffects().front().file << " still loops";
     }
+}
+
+// A child taps a tool again as soon as the finger is lifted, and once more as it starts to fade: one
+// whose work is done still fades away, one sliding in is caught at its place, and the room still ends
+// with no tool left on the screen, half-faded or whole.
+TEST_P(RoomRoughPlay, AToolTappedAgainAsItLeavesStillGoes) {
+    const RoughRoom& room = GetParam();
+    Driver d;
+    startRoom(d, room.scene);
+    room.repair(d);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto isTool = [&](const Shown& s) {
+        return driver::onScreen(s) &&
+               std::find(room.tools.begin(), room.tools.end(), s.image) != room.tools.end();
+    };
+    std::set<const stage::Node*> caughtFading;
+    int liftsSeen = d.lifts();
+    int retaps = 0;
+    d.betweenSteps([&](Driver& child) {
+        const bool justLifted = child.lifts() != liftsSeen;
+        liftsSeen = child.lifts();
+        for (const Shown& s : child.nodes()) {
+            if (!isTool(s)) continue;
+            const bool fading = s.opacity < 240 && caughtFading.insert(s.node).second;
+            if (!fading && !justLifted) continue;
+            child.tap(s.center());
+            ++retaps;
+        }
+    });
+    room.finish(d);
+    d.betweenSteps({});
+    d.wait(1.5);
+    EXPECT_GT(retaps, 0);
+    EXPECT_TRUE(islevecomplete);
+    std::vector<std::string> left;
+    for (const Shown& s : d.nodes())
+        if (isTool(s)) left.push_back(s.image + " at opacity " + std::to_string(s.opacity));
+    EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
 }
 
 class NotchedRoom : public ::testing::TestWithParam<RoughRoom> {};

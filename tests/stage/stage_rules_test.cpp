@@ -125,6 +125,31 @@ TEST_F(Stage, ACallbackMayRemoveTheNodeThatRunsItAndStopItsOwnSequence) {
     EXPECT_EQ(root->children().size(), 1u);  // only m is left
 }
 
+// Finishing a node's actions is as if their time had passed: each step on its target, each call-back
+// once, a call-back's own new step left to run, and what runs for ever stopped where it stands.
+TEST_F(Stage, FinishedActionsReachTheirEndsAtOnce) {
+    Node& n = node();
+    int calls = 0;
+    n.run(seq(delay(3.0), backOut(scaleTo(0.5, 2.0f)), call([&] {
+                  ++calls;
+                  n.run(moveTo(1.0, {50, 0}));
+              })));
+    n.run(seq(fadeTo(0.3, 0), scaleTo(0, 0.5f)));
+    n.run(forever(seq(rotateTo(0.5, 90), rotateTo(0.5, 0))));
+    frames(10);
+    const float turned = n.rotation();
+    n.finishActions();
+    EXPECT_EQ(n.scaleX(), 0.5f);
+    EXPECT_EQ(n.opacity(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(n.rotation(), turned);
+    EXPECT_EQ(n.runningActions(), 1) << "the move that the call-back started";
+    frames(70);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(n.position().x, 50);
+    EXPECT_EQ(n.runningActions(), 0);
+}
+
 TEST_F(Stage, OpacityAndTintBelongToTheNodeAlone) {
     Node& parent = node();
     parent.setOpacity(0);

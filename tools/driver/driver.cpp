@@ -80,11 +80,16 @@ void Driver::frame() {
     stage::director().step(kFrame);
     if (renders_ && ensureScreen()) {
         screen_->draw->paint(stage::takeTargetPasses(), true);
-        return;
+    } else {
+        stage::takeReleasedTargets();
+        for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
+            if (pass.saved) pass.saved(false);
     }
-    stage::takeReleasedTargets();
-    for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
-        if (pass.saved) pass.saved(false);
+    if (betweenSteps_ && !inBetween_ && !touching_[0] && !touching_[1]) {
+        inBetween_ = true;
+        betweenSteps_(*this);
+        inBetween_ = false;
+    }
 }
 
 void Driver::wait(float seconds) {
@@ -94,6 +99,7 @@ void Driver::wait(float seconds) {
 
 void Driver::down(stage::Point p, int finger) {
     fingers_.at(static_cast<std::size_t>(finger)) = p;
+    touching_.at(static_cast<std::size_t>(finger)) = true;
     stage::director().touch(stage::Director::Phase::Began, finger, p);
     frame();
 }
@@ -105,6 +111,8 @@ void Driver::move(stage::Point p, int finger) {
 }
 
 void Driver::up(int finger) {
+    touching_.at(static_cast<std::size_t>(finger)) = false;
+    if (!inBetween_) ++lifts_;
     stage::director().touch(stage::Director::Phase::Ended, finger,
                             fingers_.at(static_cast<std::size_t>(finger)));
     frame();

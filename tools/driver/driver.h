@@ -3,6 +3,7 @@
 // share. It starts on the home screen as a launch does.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,12 +84,21 @@ public:
     bool show();
     const std::string& error() const { return error_; }
     double time() const;
+    // A child who does something of their own between the steps of a play: called after every frame
+    // in which no finger is on the glass, and not again while it touches the screen itself.
+    void betweenSteps(std::function<void(Driver&)> act) { betweenSteps_ = std::move(act); }
+    // How often a finger was lifted by the play itself (not by what betweenSteps does).
+    int lifts() const { return lifts_; }
 
 private:
     struct Screen;
     std::unique_ptr<shell::Machine> machine_;
     std::unique_ptr<Screen> screen_;
     std::array<stage::Point, 2> fingers_{};  // where each finger is, for its end
+    std::array<bool, 2> touching_{};
+    std::function<void(Driver&)> betweenSteps_;
+    bool inBetween_ = false;
+    int lifts_ = 0;
     bool ensureScreen();
     std::string error_;
     bool renders_ = false;
