@@ -87,7 +87,7 @@ constexpr float kGlassHintDelay = 1.0f;
 
 bool Bathroom::init() {
     buildHead("Bathroom_Bg.png", {.laterPhase = RoomStyle::LaterPhase::EitherOr,
-                                  .markerTaps = RoomStyle::MarkerTaps::BeforeObjects,
+                                  .markerTaps = RoomStyle::MarkerTaps::Open,
                                   .closeNeedsIdle = true,
                                   .busyAfterDrag = true});
     buildRoomView();

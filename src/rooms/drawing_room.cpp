@@ -70,7 +70,7 @@ DrawingRoom::~DrawingRoom() = default;
 
 bool DrawingRoom::init() {
     buildHead("DrawingRoom_Bg.png", {.laterPhase = RoomStyle::LaterPhase::AlsoDuringRepairs,
-                                     .markerTaps = RoomStyle::MarkerTaps::BeforeObjects});
+                                     .markerTaps = RoomStyle::MarkerTaps::Open});
     buildRoomView();
     // The point of the sofa and chair needles and the vacuum's nozzle: never seen, behind the room.
     probe = &make<Sprite>(-1, "dot.png");

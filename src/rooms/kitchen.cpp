@@ -1,5 +1,7 @@
 #include "rooms/kitchen.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "stage/random.h"
@@ -65,7 +67,7 @@ constexpr float kWipeSeconds = 1.43f;
 enum OvenTool { kBottle = 1, kScrubber = 2 };
 
 // The objects are tested before the markers, and after every drag the room takes no picks for a while.
-constexpr RoomStyle kStyle{.markerTaps = RoomStyle::MarkerTaps::AfterObjects, .busyAfterDrag = true};
+constexpr RoomStyle kStyle{.markerTaps = RoomStyle::MarkerTaps::Open, .busyAfterDrag = true};
 
 }  // namespace
 
@@ -134,15 +136,15 @@ bool Kitchen::roomViewTouch(Point p) {
     // While the sink view opens or closes the room takes no touch: no second plate goes to the sink,
     // and no popup opens over a sink that would lose its hand hint when the popup closes.
     if (sinkBusy()) return false;
-    if (RoomScene::roomViewTouch(p) || pickRoomObject(p)) return true;
-    for (int i = 1; i <= 7; ++i) {
-        // Before the repairs are done the rubbish only answers a tap.
-        if (trashPiece[static_cast<std::size_t>(i)]->boundingBox().contains(p)) {
-            audio().playEffect("tapButton.mp3");
-            break;
-        }
-    }
-    return false;
+    // One touch opens one popup or takes one thing into the hand.
+    const bool opened = RoomScene::roomViewTouch(p);
+    if (!opened && pickRoomObject(p)) return true;
+    // Before the repairs are done the rubbish only answers a tap, whatever else the touch did; a
+    // thing over it that already answered is heard once.
+    const bool onRubbish = std::any_of(trashPiece.begin() + 1, trashPiece.end(),
+                                       [p](const Sprite* piece) { return piece->boundingBox().contains(p); });
+    if (onRubbish && !hitsLiveObject(p)) audio().playEffect("tapButton.mp3");
+    return opened;
 }
 
 void Kitchen::roomViewMoved(Point) {

@@ -52,9 +52,8 @@ void lower(Sprite& s, int by) { s.setOpacity(static_cast<Opacity>(std::max(0, s.
 }  // namespace
 
 bool PalaceHall::init() {
-    buildHead(
-        "PalaceHall_Bg.png",
-        {.markerTaps = RoomStyle::MarkerTaps::AfterObjects, .closeNeedsIdle = true, .busyAfterDrag = true});
+    buildHead("PalaceHall_Bg.png",
+              {.markerTaps = RoomStyle::MarkerTaps::Open, .closeNeedsIdle = true, .busyAfterDrag = true});
     buildRoomView();
     for (const TaskSpec& spec : kTasks) addTask(spec.marker, spec.firstHint);
     buildFlagTask(task(kFlag));

@@ -108,7 +108,7 @@ PrincessCastle::~PrincessCastle() = default;
 
 bool PrincessCastle::init() {
     buildHead("PrincessCastle_Bg.png", {.laterPhase = RoomStyle::LaterPhase::AlsoDuringRepairs,
-                                        .markerTaps = RoomStyle::MarkerTaps::AfterObjects});
+                                        .markerTaps = RoomStyle::MarkerTaps::Open});
     buildRoomView();
     for (const TaskSpec& spec : kTasks) addTask(spec.marker, spec.firstHint);
     crackRepairs[0] = std::make_unique<CrackRepair>(*this, task(kCastleCrack), kCastleCrackLook, *cracks[1]);

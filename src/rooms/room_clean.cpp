@@ -101,7 +101,7 @@ bool RoomClean::init() {
         opensTask(*tornPillowPart[i], kPillow);
         opensTask(*lamp[i], kLamp);
         opensTask(*chandelier[i], kChandelier);
-        opensTask(*wallCrack[i], i == 1 ? kCrack1 : kCrack2);
+        opensTask(*wallCrack[i], i == 1 ? kCrack1 : kCrack2, OnceDone::EndsTests);
     }
     buildCleaning();
     buildTail("RoomClean_Bg_x.png");

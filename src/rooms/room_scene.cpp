@@ -84,7 +84,9 @@ Task& RoomScene::addRoomTask(Point home) {
     return t;
 }
 
-void RoomScene::opensTask(Sprite& object, int taskNumber) { openers_.emplace_back(&object, taskNumber); }
+void RoomScene::opensTask(Sprite& object, int taskNumber, OnceDone onceDone) {
+    openers_.push_back({&object, taskNumber, onceDone});
+}
 
 void RoomScene::buildTail(const char* backgroundX) {
     for (Task& t : tasks_) {
@@ -131,50 +133,35 @@ void RoomScene::onTouchBegan(const Touch& touch) {
     }
 }
 
-// One touch opens one popup: the markers first, then the objects in the room's order. A marker is
-// drawn above every object, so a tap on a live marker never opens another task lying beneath it.
+// The marker test and the object tests both run on every touch, as the room's style says, and each
+// that matches would open its popup. One touch opens one popup: where a marker is hit, its task opens,
+// since a marker is drawn above every object and a tap on it must not open another task lying
+// beneath; otherwise the object's. A hit object always plays its tap sound, whichever test opens.
 bool RoomScene::roomViewTouch(Point p) {
-    bool opened = false;
-    const auto markerAt = [&]() -> Task* {
-        for (Task& t : tasks_) {
-            if (t.popup != nullptr && !t.finishing && t.marker->scale() != 0 &&
-                t.marker->boundingBox().contains(p))
-                return &t;
-        }
-        return nullptr;
-    };
-    const auto markers = [&] {
-        Task* t = markerAt();
-        if (t == nullptr) return false;
-        currentTask = t->number;
-        openPopup();
-        return opened = true;
-    };
-    const auto objects = [&] {
-        for (auto [object, number] : openers_) {
-            if (!object->boundingBox().contains(p)) continue;
-            Task& t = task(number);
-            if (t.marker->scale() == 0 || t.finishing) return true;  // a done task's object ends the tests
-            if (const Task* above = markerAt(); above != nullptr && above->number != number) return markers();
-            audio().playEffect("tapButton.mp3");
-            currentTask = number;
-            openPopup();
-            return opened = true;
-        }
-        return false;
-    };
-    switch (style_.markerTaps) {
-        case RoomStyle::MarkerTaps::BeforeObjects:
-            markers() || objects();
-            break;
-        case RoomStyle::MarkerTaps::AfterObjects:
-            objects() || markers();
-            break;
-        case RoomStyle::MarkerTaps::None:
-            objects();
-            break;
+    Task* const byObject = objectTaskAt(p);
+    if (byObject != nullptr) audio().playEffect("tapButton.mp3");
+    Task* const byMarker = markerTaskAt(p);
+    Task* const opens = byMarker != nullptr ? byMarker : byObject;
+    if (opens == nullptr) return false;
+    currentTask = opens->number;
+    openPopup();
+    return true;
+}
+
+Task* RoomScene::markerTaskAt(Point p) {
+    if (style_.markerTaps == RoomStyle::MarkerTaps::None) return nullptr;
+    for (Task& t : tasks_)
+        if (t.popup != nullptr && isLive(t) && t.marker->boundingBox().contains(p)) return &t;
+    return nullptr;
+}
+
+Task* RoomScene::objectTaskAt(Point p) {
+    for (const Opener& o : openers_) {
+        if (!o.object->boundingBox().contains(p)) continue;
+        if (Task& t = task(o.task); isLive(t)) return &t;
+        if (o.onceDone == OnceDone::EndsTests) return nullptr;
     }
-    return opened;
+    return nullptr;
 }
 
 void RoomScene::onTouchMoved(const Touch& touch) {

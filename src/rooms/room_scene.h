@@ -68,8 +68,8 @@ struct RoomStyle {
     // Either the later phase takes every touch once the repairs are done, or it also hears every
     // touch that no open popup took from the start (its sprites come in only when its time comes).
     enum class LaterPhase { EitherOr, AlsoDuringRepairs } laterPhase = LaterPhase::EitherOr;
-    // Whether a tap on a marker is tested before the objects, after them, or not at all.
-    enum class MarkerTaps { BeforeObjects, AfterObjects, None } markerTaps = MarkerTaps::BeforeObjects;
+    // Whether a tap on a marker opens its task, or only the objects do.
+    enum class MarkerTaps { Open, None } markerTaps = MarkerTaps::Open;
     bool closeNeedsIdle = false;  // the close button answers only while it runs no step
     bool closeTapSound = false;   // a close also plays the tap sound
     // After every drag the background runs a 0.5 s step, and picks that test it are refused meanwhile.
@@ -137,8 +137,11 @@ protected:
     Task& addTask(stage::Point markerHome, Hand firstHint);
     // A task done in the room itself: a marker, and no popup. Its marker opens nothing.
     Task& addRoomTask(stage::Point markerHome);
-    // A room object that opens a task; tested in the order given.
-    void opensTask(stage::Sprite& object, int task);
+    // A room object that opens a task; tested in the order given. A mended or hidden object keeps
+    // its box, so a tap on one whose task is done passes on to the objects after it, unless the
+    // object ends the tests once its task is done.
+    enum class OnceDone { PassesOn, EndsTests };
+    void opensTask(stage::Sprite& object, int task, OnceDone onceDone = OnceDone::PassesOn);
     void buildTail(const char* backgroundX);
 
     // --- the room's own parts
@@ -149,10 +152,11 @@ protected:
     virtual void releaseTool() {}
     // What the room does at every touch end that the overlay does not hold off.
     virtual void afterTouchEnded() {}
-    // A touch with no popup open: one touch opens one popup, the markers first, then the objects in
-    // the room's order (or the other way round, as the room's style says); true when it opened one.
-    // A room with more in its view extends this.
+    // A touch with no popup open opens one popup at most, with the tap sound when it lands on a live
+    // object; true when it opened one. A room with more in its view extends this.
     virtual bool roomViewTouch(stage::Point p);
+    // Whether the touch lands on an object that still opens its task (and so plays its tap sound).
+    bool hitsLiveObject(stage::Point p) { return objectTaskAt(p) != nullptr; }
     // A move of a drag that no open popup owns: the room's own drags.
     virtual void roomViewMoved(stage::Point p) { (void)p; }
     // A piece let go where nothing took it, before all tasks are done: it goes back to where it was
@@ -199,6 +203,9 @@ private:
     void touchOnAgain() { TouchOn(); }
     void closePopup(Task& t);
     Task* shownPopup();
+    static bool isLive(const Task& t) { return t.marker->scale() != 0 && !t.finishing; }
+    Task* markerTaskAt(stage::Point p);
+    Task* objectTaskAt(stage::Point p);
     // Takes a piece or tool into the finger, unless it is done with; see pick.
     bool catchPiece(stage::Sprite& piece);
 
@@ -211,7 +218,12 @@ private:
         bool visible;
     };
     std::deque<Task> tasks_;  // stable addresses: the rooms keep references
-    std::vector<std::pair<stage::Sprite*, int>> openers_;
+    struct Opener {
+        stage::Sprite* object;
+        int task;
+        OnceDone onceDone;
+    };
+    std::vector<Opener> openers_;
     std::vector<std::vector<Snapshot>> startStates_;  // per task, its popup's sprites as built
     std::vector<const stage::Sprite*> accepted_;
     RoomStyle style_;

@@ -6,11 +6,9 @@
 #include "room_play.h"
 
 namespace rooms_test {
-namespace {
 
 using stage::Point;
 
-// The step of an open popup that no hand shows; false if there is none to do.
 bool stepWithoutHand(Driver& d) {
     const auto brush = shown(d, "RC_PopupPaintBrush.png");
     const auto bucket = shown(d, "RC_PopupPaintBucket.png");
@@ -44,6 +42,8 @@ bool stepWithoutHand(Driver& d) {
     }
     return false;
 }
+
+namespace {
 
 // The markers over broken things; the one over the fallen tree shows once they are all done.
 int repairsLeft(const Driver& d) {

@@ -131,6 +131,8 @@ void finishBedroom(Driver& d);
 
 // The castle outside: its repairs, some steps of which show no hand, and its clearing and cleaning.
 void repairCastle(Driver& d);
+// The step of an open castle popup that no hand shows; false if there is none to do.
+bool stepWithoutHand(Driver& d);
 void finishCastle(Driver& d);
 
 }  // namespace rooms_test
