@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "app/globals.h"
 #include "player.h"
 
 namespace {
@@ -113,22 +115,6 @@ TEST(MendedFaults, MovingOnEndsAStrokeInProgress) {
 
 // D: the ending runs once, and a finished game keeps showing its last exercise.
 TEST(MendedFaults, TheEndingRunsOnceAndTheLastExerciseStays) {
-    Player p;
-    p.open("FindShadow");
-    p.wait(0.6f);
-    while (p.effects("tapRight.mp3") < 16) ASSERT_TRUE(play::games()[4].step(p));
-    const auto object = p.onScreen([](const Shown& s) { return s.image.rfind("FS_OriginalObj", 0) == 0; });
-    ASSERT_EQ(object.size(), 1u);
-    const std::string shadow = "FS_OriginalShadow" + object[0].image.substr(14);
-    for (int i = 0; i < 3; ++i) {
-        p.wait(1.0f);
-        p.tap(p.first(shadow)->center());
-    }
-    p.wait(1.5f);
-    EXPECT_EQ(p.effects("CompleteVocal0.mp3"), 1);
-    EXPECT_EQ(p.effects("magical_sweep_02.mp3"), 1);
-    EXPECT_EQ(p.effects("tapRight.mp3"), 16);
-
     Player s;
     s.open("Shapes");
     s.wait(0.6f);
@@ -138,6 +124,76 @@ TEST(MendedFaults, TheEndingRunsOnceAndTheLastExerciseStays) {
     for (int k = 1; k <= 6; ++k) instructions += s.effects("View2_SndShape" + std::to_string(k) + ".mp3");
     EXPECT_EQ(instructions, 6);  // the first and five more: none after the last shape
     EXPECT_EQ(s.onScreen([](const Shown& x) { return x.text.rfind("Tap On The", 0) == 0; }).size(), 1u);
+}
+
+// D too: under the panel the board goes on answering as its game's rules say, and the ending, panel,
+// spoken line and big burst, does not come again.
+struct AfterTheEnd {
+    const char* game;
+    const char* does;
+    std::function<void(Player&)> touch;
+    std::function<bool(Player&)> answered;
+};
+
+void tapFirst(Player& p, const std::string& image) {
+    if (const auto s = p.first(image)) p.tap(s->center());
+}
+// The last of a board's look-alikes, a wrong one: the first is the one the player took.
+std::function<void(Player&)> tapWrongChoice(std::string hitArea) {
+    return [hitArea](Player& p) {
+        const auto choices = p.onScreen([&](const Shown& s) { return s.image.rfind(hitArea, 0) == 0; });
+        if (!choices.empty()) p.tap(choices.back().center());
+    };
+}
+std::function<bool(Player&)> crossed(std::string cross) {
+    return [cross](Player& p) { return p.effects("tapWrong.mp3") == 1 && !p.onScreen(cross).empty(); };
+}
+
+const AfterTheEnd kAfterTheEnd[] = {
+    {"FindShadow", "the right shadow again: its sound and praise",
+     [](Player& p) {
+         const auto object =
+             p.onScreen([](const Shown& s) { return s.image.rfind("FS_OriginalObj", 0) == 0; });
+         if (!object.empty()) tapFirst(p, "FS_OriginalShadow" + object[0].image.substr(14));
+     },
+     [](Player& p) { return p.effects("tapRight.mp3") == 1; }},
+    {"FindSame", "a wrong look-alike: the gentle sound and its cross", tapWrongChoice("FSame_SingleObj"),
+     crossed("Shapes_Wrong.png")},
+    {"FindMirror", "a wrong mirror image: the gentle sound and its cross",
+     tapWrongChoice("FindMirror_SingleObj"), crossed("FindSame_Wrong.png")},
+    {"Puzzle", "the skip after the last picture: the first picture",
+     [](Player& p) { tapFirst(p, "Setting_Skip.png"); },
+     [](Player& p) { return whichPuzzleImg == 1 && p.count("scene", "Puzzle") == 1; }},
+    {"WordBox", "the skip under the panel: the first word",
+     [](Player& p) { tapFirst(p, "Setting_Skip.png"); },
+     [](Player& p) { return whichWordBox == 1 && p.count("scene", "WordBox") == 1; }},
+    {"WhatComesNext", "any touch: a burst in the middle",
+     [](Player& p) {
+         p.tap({512, 400});
+     },
+     [](Player& p) { return p.effects("magical_sweep_02.mp3") == 1; }},
+};
+
+TEST(MendedFaults, UnderThePanelTheBoardStillAnswersAndTheEndingDoesNotComeAgain) {
+    for (const AfterTheEnd& c : kAfterTheEnd) {
+        SCOPED_TRACE(testing::Message() << c.game << ": " << c.does);
+        const auto game = std::find_if(play::games().begin(), play::games().end(),
+                                       [&c](const play::Game& g) { return std::string(g.name) == c.game; });
+        ASSERT_NE(game, play::games().end());
+        Player p;
+        p.open(c.game);
+        p.wait(0.6f);
+        for (int step = 0; step < 2000 && !p.ended(); ++step)
+            if (!game->step(p)) p.wait(0.2f);
+        ASSERT_TRUE(p.ended());
+        p.wait(2.0f);
+        ASSERT_TRUE(islevecomplete);
+        p.forget();
+        c.touch(p);
+        p.wait(1.5f);
+        EXPECT_TRUE(c.answered(p));
+        EXPECT_EQ(p.effects("CompleteVocal0.mp3"), 0);
+    }
 }
 
 // Picture to number: a pick just after a match moves the piece picked, not the matched one; two quick matches

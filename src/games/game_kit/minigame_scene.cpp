@@ -90,6 +90,11 @@ bool MinigameScene::arrowTapped(Sprite& arrow, Point p, Seconds lock) {
     return true;
 }
 
+void MinigameScene::endGame(Point burstAt, float burstDelay) {
+    if (!ended) bigBurst(burstAt, burstDelay);
+    endGame();
+}
+
 void MinigameScene::endGame() {
     if (ended) return;
     ended = true;
@@ -119,7 +124,7 @@ Label& MinigameScene::addLabel(std::string text, std::string_view font, float si
 }
 
 void MinigameScene::onTouchBegan(const Touch& t) {
-    touchHeard = !isExitShow && !ended;
+    touchHeard = !isExitShow;  // the ended game's board too: only the ending itself runs once
     if (touchHeard) touchBegan(toNodeSpace(t.location));
 }
 

@@ -61,15 +61,18 @@ protected:
     void praise(float delay);  // the spoken praise, run on the background
     void smallBurst(stage::Point at, float delay) { particles->showParticle(at, false, delay); }
     void bigBurst(stage::Point at, float delay) { particles->showParticle(at, true, delay); }
-    // The level-complete panel, once; afterwards the board takes no more touches.
+    // The ending: the level-complete burst at `burstAt` after `burstDelay` (where the game has one), then
+    // the panel. It runs once, however often the board's last step is done again: the board goes on
+    // answering touches under the panel as the game's rules say.
     void endGame();
+    void endGame(stage::Point burstAt, float burstDelay);
 
     // The skip button of the games that let the child pass an exercise.
     stage::Sprite& addSkipButton();
     bool skipTapped(stage::Point p);
 
-    // Touches in the layer's space. Began is refused while an overlay owns the input or the game is
-    // over; moved and ended come only for a touch whose began was heard.
+    // Touches in the layer's space. Began is refused while an overlay owns the input (the ended game's
+    // board still hears them); moved and ended come only for a touch whose began was heard.
     virtual void touchBegan(stage::Point p) { (void)p; }
     virtual void touchMoved(stage::Point p) { (void)p; }
     virtual void touchEnded(stage::Point p) { (void)p; }

@@ -105,8 +105,7 @@ void MathematicsBox::match(int i) {
     if (matchedCount == lastOf(screenNumber) && matchedCount < kNumbers) {
         scheduleOnce(&MathematicsBox::showNextObj, kNextScreen);
     } else if (matchedCount == kNumbers) {
-        bigBurst(background->position(), kEndBurstDelay);
-        endGame();
+        endGame(background->position(), kEndBurstDelay);
     }
 }
 

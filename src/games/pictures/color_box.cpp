@@ -78,8 +78,7 @@ void ColorBox::touchEnded(Point) {
     pieces.accept(seq(jumpTo(kJump, restOf(toy->tag()), 100, 1), scaleTo(kShrink, kPlacedScale),
                       call([toy] { toy->setZ(kPlacedZ); })));
     if (placedCount == kObjects) {
-        endGame();
-        bigBurst(background->position(), 0.5f);
+        endGame(background->position(), 0.5f);
     } else if (placedCount % kBatch == 0) {
         scheduleOnce(&ColorBox::showNextObj, kNext);
     }

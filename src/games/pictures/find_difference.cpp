@@ -104,8 +104,7 @@ void FindDifference::touchBegan(Point p) {
     if (foundCount % 2 == 0 && foundCount < kSpots) praise(kPraiseDelay);
     if (foundCount < kSpots) return;
     if (pairNumber == kPairs) {
-        bigBurst(background->position(), kEndDelay);
-        endGame();
+        endGame(background->position(), kEndDelay);
     } else {
         scheduleOnce(&FindDifference::showNextObj, kNext);
     }

@@ -86,8 +86,7 @@ void FindMirror::touchBegan(Point p) {
     choices.answer(j, true, kMarkDelay);
     particles->appreciationSnd();
     if (objectStep == kObjects) {
-        bigBurst(choice.position(), 0.1f);
-        endGame();  // the last board stays as it is
+        endGame(choice.position(), 0.1f);  // the last board stays as it is
         return;
     }
     for (int c = 1; c <= kChoices; ++c) choices[c].run(seq(delay(kNext), backIn(scaleTo(0, 0))));

@@ -82,8 +82,7 @@ void FindSame::touchBegan(Point p) {
     if (!answerChoice(choices, j, {kRight, kPulse, kWrongLock, kRightLock, kMarkDelay})) return;
     Node& choice = choices[j];
     if (objectStep == kBoards) {
-        bigBurst(choice.position(), 0.1f);
-        endGame();  // the last board stays as it is
+        endGame(choice.position(), 0.1f);  // the last board stays as it is
         return;
     }
     for (int c = 1; c <= kMaxChoices; ++c) choices[c].run(seq(delay(kNext), backIn(scaleTo(0, 0))));

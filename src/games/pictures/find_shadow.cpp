@@ -89,8 +89,7 @@ void FindShadow::touchBegan(Point p) {
     if (!answerChoice(choices, j, {kRight, kPulse, kWrongLock, kRightLock, kMarkDelay})) return;
     Node& choice = choices[j];
     if (objectStep == kObjects) {
-        bigBurst(choice.position(), 0.1f);
-        endGame();  // the last board stays as it is
+        endGame(choice.position(), 0.1f);  // the last board stays as it is
         return;
     }
     objectPicture->run(seq(delay(kShrinkAfter), backIn(scaleTo(kShrink, 0))));

@@ -109,8 +109,7 @@ void MatchParts::touchEnded(Point) {
 
 void MatchParts::showNext() {
     if (placedCount == kObjects) {
-        bigBurst(background->position(), 0.2f);
-        endGame();  // the last screen stays with its four whole pictures
+        endGame(background->position(), 0.2f);  // the last screen stays with its four whole pictures
         return;
     }
     moveOn();

@@ -70,8 +70,7 @@ void Shapes::touchBegan(Point p) {
 
 void Shapes::showAnotherShape() {
     if (shapeStep == kKinds) {
-        endGame();
-        bigBurst(background->position(), 0.1f);
+        endGame(background->position(), 0.1f);
         return;
     }
     moveOn();

@@ -281,8 +281,7 @@ void WordSearch::checkBunch() {
         if (!rowFilled(r)) return;
     if (whichBunch > kBunches - 1) {
         bunchDone = true;  // the rows keep their letters, so the last word is still finished and spoken
-        bigBurst(background->position(), kEndBurst);
-        endGame();
+        endGame(background->position(), kEndBurst);
     } else {
         scheduleOnce(&WordSearch::redirToSelf, kNextBunch);
     }
