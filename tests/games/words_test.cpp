@@ -142,6 +142,32 @@ TEST(WordGames, ANarrowLetterIsTakenByAFingerBesideIt) {
     EXPECT_EQ(lettersBetween(p, 0, 120)[2].opacity, 255);
 }
 
+// The letter board: a tile laid a little to one side of its own slot fills it, though its box also
+// touches the free slot beside it; laid on that other slot, it goes home.
+TEST(WordGames, ATileNearItsOwnSlotFillsIt) {
+    struct Drop {
+        float offset;  // from the R's slot, along the row
+        bool taken;
+    };
+    for (const Drop& drop : {Drop{-15, true}, Drop{15, true}, Drop{-30, true}, Drop{-91, false}}) {
+        SCOPED_TRACE(drop.offset);
+        Player p;
+        whichWordBox = 1;  // DRESS
+        p.open("WordBox");
+        p.wait(0.5f);
+        const auto slots = lettersBetween(p, 0, 120);
+        ASSERT_EQ(spelt(slots), "DRESS");
+        for (const Shown& tile : lettersBetween(p, 150, 560)) {
+            if (tile.text != "R") continue;
+            p.drag(tile.center(), slots[1].center() + Point{drop.offset, 0});
+            break;
+        }
+        p.wait(0.6f);
+        EXPECT_EQ(p.effects("R.mp3"), drop.taken ? 1 : 0);
+        EXPECT_EQ(lettersBetween(p, 0, 120)[1].opacity, drop.taken ? 255 : 0);
+    }
+}
+
 // The letter board's skip passes a word, and from the last word comes back to the first.
 TEST(WordGames, TheSkipPassesAWordAndTheLastLeadsToTheFirst) {
     Player p;

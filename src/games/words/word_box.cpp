@@ -96,14 +96,22 @@ void WordBox::touchBegan(Point p) {
 
 void WordBox::touchMoved(Point p) { tiles.follow(p, kHeldZ); }
 
-// The first slot that the tile overlaps and that is still free decides; a filled one is passed over.
+// Of the free slots that the tile overlaps, the one nearest to it decides; a filled one is passed
+// over. The boxes are a finger's width, wider than a thin letter, so a tile laid a little to one
+// side of its own slot also touches the next one, and the first of the two must not take it.
 int WordBox::freeSlotUnder(const Node& tile) const {
     const Rect box = tile.boundingBox();
+    int nearest = 0;
+    float best = 0;
     for (int i = 1; i <= length(); ++i) {
         const auto& slot = answerLetter[static_cast<std::size_t>(i)];
-        if (slot.label->opacity() != kShown && slot.box->boundingBox().intersects(box)) return i;
+        const Rect slotBox = slot.box->boundingBox();
+        if (slot.label->opacity() == kShown || !slotBox.intersects(box)) continue;
+        const Point apart = slotBox.center() - box.center();
+        const float distance = apart.x * apart.x + apart.y * apart.y;
+        if (nearest == 0 || distance < best) nearest = i, best = distance;
     }
-    return 0;
+    return nearest;
 }
 
 void WordBox::touchEnded(Point) {
