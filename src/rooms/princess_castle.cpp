@@ -57,7 +57,7 @@ const CrackRepairLook kCastleCrackLook{
 
 const CrackRepairLook kWallCrackLook = tallWallCrack({
     .paint = "RC_PopupWallPaintDark.png",
-    .afterLoading = dragHint({730, 301}, {562, 246}, 0.7f),
+    .afterLoading = kToTheTallCracksStart,
     .hidesHandOnApply = false,
     .knifeFadesAfterPath = false,
     .fillSeconds = 2.6f,

@@ -58,7 +58,7 @@ const CrackRepairLook kWallCrack1{
 
 const CrackRepairLook kWallCrack2 = tallWallCrack({
     .paint = "RC_PopupWallPaint.png",
-    .afterLoading = {Hand::Kind::Drag, {730, 301}, {562, 246}, 0.7f},
+    .afterLoading = kToTheTallCracksStart,
     .hidesHandOnApply = false,
     .knifeFadesAfterPath = true,
     .fillSeconds = 2.6f,

@@ -178,3 +178,43 @@ TEST_F(BedroomFault, TheCupboardAsTheLastTaskHandsTheRoomOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loaded putty knife is taken only where the hand carries it, at the crack's start: wiggled at
+// its home, even where the crack's picture lies under it, it stays loaded.
+TEST(PuttyKnife, IsTakenWhereTheHandCarriesItAndNotAtItsHome) {
+    struct Crack {
+        const char* room;
+        stage::Point marker;
+    };
+    for (const Crack& c : {Crack{"RoomClean", {147, 621}}, Crack{"RoomClean", {889, 604}},
+                           Crack{"PrincessCastle", {253, 474}}, Crack{"PrincessCastle", {572, 260}}}) {
+        SCOPED_TRACE(testing::Message() << c.room << " at (" << c.marker.x << ", " << c.marker.y << ")");
+        Driver d;
+        startRoom(d, c.room);
+        d.tap(c.marker);
+        d.wait(0.6);
+        const auto load = driver::watchHand(d);
+        ASSERT_TRUE(load);
+        driver::perform(d, *load);
+        d.wait(1.0);
+        const auto knife = shown(d, "RC_Popup1_Tool1.png");
+        ASSERT_TRUE(knife);
+        ASSERT_EQ(knife->opacity, 254) << "loaded";
+        const auto apply = driver::watchHand(d);
+        ASSERT_TRUE(apply);
+        d.down(knife->center());
+        for (float dx : {1.0f, 2.0f, 3.0f}) d.move(knife->center() + stage::Point{dx, 0});
+        d.up();
+        d.wait(0.6);
+        EXPECT_EQ(shown(d, "RC_Popup1_Tool1.png").value_or(Shown{}).opacity, 254)
+            << "a wiggle at home fills nothing";
+        driver::perform(d, *apply);
+        d.wait(0.3);
+        EXPECT_EQ(driver::all(d, "RC_Popup1_Tool1.png").front().opacity, 250)
+            << "where the hand shows, it fills";
+    }
+}
+
+}  // namespace

@@ -64,8 +64,7 @@ void CrackRepair::touchMoved(Point) {
             (knife.intersects(kFillerSpot) || knife.intersects(pot_->boundingBox())))
             loadKnife();
         else if (knife_->opacity() == state::loaded &&
-                 ((look_.applyArea && knife.intersects(*look_.applyArea)) ||
-                  knife.intersects(crack_->boundingBox())))
+                 knife.intersects(look_.applyArea.value_or(crack_->boundingBox())))
             applyFiller();
     } else if (room_.draggedSprite() == brush_) {
         if (brush_->opacity() == state::untouched && brush.intersects(bucket_->boundingBox()))

@@ -18,8 +18,10 @@ struct CrackRepairLook {
     stage::Point barsAt;
     bool fillsUpward = false;  // else from the left edge
     std::vector<stage::Point> path;
-    float stepSeconds = 0.2f;              // from one point of the path to the next
-    std::optional<stage::Rect> applyArea;  // where the loaded knife is taken, besides the crack itself
+    float stepSeconds = 0.2f;  // from one point of the path to the next
+    // Where the loaded knife is taken: the crack's start, which the hand shows, so that the child
+    // carries the filler there; or, with none given, the crack picture itself.
+    std::optional<stage::Rect> applyArea;
     Hand afterLoading;
     bool hidesHandOnApply = true;
     bool knifeFadesAfterPath = false;
@@ -36,6 +38,11 @@ struct CrackRepairLook {
     float closesAfter = 2.8f;          // the popup, once the paint is on
     float roomCrackHidesAfter = 2.2f;  // the room's crack goes behind the popup before it closes
 };
+
+// The hand that carries the loaded knife from its home to the tall crack's start. It ends a little
+// right of where the crack begins: the knife is taken only where its box meets the crack's start,
+// and it must not meet it at home.
+inline constexpr Hand kToTheTallCracksStart = dragHint({730, 301}, {580, 256}, 0.7f);
 
 // The tall crack of the bedroom's wall, which the castle's wall shows too: its pictures, the knife's
 // zigzag up it, and the patch where the loaded knife is taken; the rest of `look` as given.
