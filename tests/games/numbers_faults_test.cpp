@@ -127,4 +127,35 @@ TEST(NumberFaults, PatternBackgroundFillsANotchedScreen) {
     EXPECT_NEAR(pattern.right(), counting.right(), 0.5);
 }
 
+// The pattern game's choices wait inside the screen on both frames, each at least 64 points across
+// on the 4:3 frame, where the game's own points are the screen's, and clear of its neighbour.
+TEST(NumberFaults, PatternChoicesLieInsideTheScreenAndAreLargeEnough) {
+    for (const stage::Size frame : {stage::Size{1024, 768}, stage::Size{2436, 1125}}) {
+        driver::Driver d({.frame = frame});
+        d.open("WhatComesNext2");
+        d.wait(1.5f);
+        // The choices are the pieces shown smaller than the rows' cells.
+        std::vector<stage::Rect> pieces, choices;
+        for (const Shown& s : d.nodes())
+            if (s.image.rfind("Level14_Obj", 0) == 0 && s.visible) pieces.push_back(s.box);
+        float cell = 0;
+        for (const stage::Rect& piece : pieces) cell = std::max(cell, piece.width);
+        for (const stage::Rect& piece : pieces)
+            if (piece.width < 0.8f * cell) choices.push_back(piece);
+        ASSERT_EQ(choices.size(), 8u) << frame.width;
+        for (const stage::Rect& c : choices) {
+            EXPECT_GE(c.left(), 0.0f) << frame.width;
+            EXPECT_LE(c.right(), 1024.0f) << frame.width;
+            if (frame.width == 1024) {
+                EXPECT_GE(c.width, 64.0f);
+            }
+            for (const stage::Rect& other : choices) {
+                if (&other != &c) {
+                    EXPECT_FALSE(c.intersects(other)) << "two choices overlap";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

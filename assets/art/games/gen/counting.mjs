@@ -7,7 +7,9 @@ export const THINGS = ['', 'red-apple', 'banana', 'strawberry', 'pear', 'tangeri
   'soccer-ball', 'basketball', 'teddy-bear', 'duck', 'tropical-fish', 'butterfly', 'glowing-star', 'sunflower',
   'lollipop', 'cupcake', 'balloon', 'turtle', 'rabbit-face', 'frog', 'snail', 'honeybee', 'lady-beetle',
   'hatching-chick', 'doughnut', 'rocket', 'kite', 'umbrella', 'crown'];
-const BOX = [272, 290], THING = 84;
+// A thing's picture is 84 points but its drawing 64: at the counts' fixed places and scales the
+// drawings then keep inside the box's window and clear of one another (seven at 0.8 stand 55 apart).
+const BOX = [272, 290], THING = 84, DRAWN = 64;
 export const BOX_CENTRES = [[190, 445], [527, 445], [873, 446], [191, 145], [527, 145], [868, 145]];
 
 // box-local places and scale of n things (origin at the box's lower left corner, y up)
@@ -24,13 +26,15 @@ export const LAYOUTS = {
 
 function box() {
   const [w, h] = BOX;
-  // local origin at the box centre, SVG y down; the label band is the lowest 84 points
+  // local origin at the box centre, SVG y down; the window holds the things from 88 to 280 points
+  // above the box's bottom and 10 from its sides, and the label band lies from 12 to 82
+  const up = (y) => h / 2 - y;
   return `<rect x="${-w / 2 + 4}" y="${-h / 2 + 9}" width="${w - 8}" height="${h - 11}" rx="30" fill="#2d5f58" opacity=".2"/>
-  <rect x="${-w / 2 + 3}" y="${-h / 2 + 3}" width="${w - 6}" height="${h - 9}" rx="30" fill="url(#mint)" stroke="#fff" stroke-width="5"/>
-  <rect x="${-w / 2 + 14}" y="${-h / 2 + 13}" width="${w - 28}" height="${h - 110}" rx="20" fill="#f3fffb" stroke="#2f9e8c" stroke-width="3"/>
-  <path d="M${-w / 2 + 30} ${-h / 2 + 24}q50-6 100-4" fill="none" stroke="#fff" stroke-width="5"/>
-  <rect x="${-w / 2 + 14}" y="${h / 2 - 88}" width="${w - 28}" height="72" rx="20" fill="url(#cream)" stroke="#2f9e8c" stroke-width="3"/>
-  <rect x="${-w / 2 + 21}" y="${h / 2 - 81}" width="${w - 42}" height="58" rx="15" fill="none" stroke="#e2b98a" stroke-width="2" stroke-dasharray="6 6"/>`;
+  <rect x="${-w / 2 + 3}" y="${-h / 2 + 3}" width="${w - 6}" height="${h - 9}" rx="30" fill="url(#mint)" stroke="#fff" stroke-width="4"/>
+  <rect x="${-w / 2 + 10}" y="${up(280)}" width="${w - 20}" height="${280 - 88}" rx="22" fill="#f3fffb" stroke="#2f9e8c" stroke-width="3"/>
+  <path d="M${-w / 2 + 30} ${up(272)}q50-6 100-4" fill="none" stroke="#fff" stroke-width="5" opacity=".8"/>
+  <rect x="${-w / 2 + 10}" y="${up(82)}" width="${w - 20}" height="70" rx="20" fill="url(#cream)" stroke="#2f9e8c" stroke-width="3"/>
+  <rect x="${-w / 2 + 17}" y="${up(75)}" width="${w - 34}" height="56" rx="15" fill="none" stroke="#e2b98a" stroke-width="2" stroke-dasharray="6 6"/>`;
 }
 
 const ring = (colour, edge, badge) => `<circle r="33" fill="none" stroke="#fff" stroke-width="12"/><circle r="33" fill="none" stroke="${colour}" stroke-width="7"/>
@@ -53,9 +57,9 @@ export function build() {
     const [s, places] = LAYOUTS[k <= 6 ? [3, 5, 8, 1, 10, 6][k - 1] : 1];
     const [lx, ly] = places[0];
     const x = bx - BOX[0] / 2 + lx, y = by - BOX[1] / 2 + ly;
-    parts.push(picture(`MathSumObj${k}`, [x, y], [THING, THING], emoji(THINGS[k], x, Y(y), THING * 0.92), { hidden: k > 6 }));
+    parts.push(picture(`MathSumObj${k}`, [x, y], [THING, THING], emoji(THINGS[k], x, Y(y), DRAWN), { hidden: k > 6 }));
     if (k <= 6) {
-      const rest = places.slice(1).map(([px, py]) => emoji(THINGS[k], bx - BOX[0] / 2 + px, Y(by - BOX[1] / 2 + py), THING * 0.92 * s)).join('');
+      const rest = places.slice(1).map(([px, py]) => emoji(THINGS[k], bx - BOX[0] / 2 + px, Y(by - BOX[1] / 2 + py), DRAWN * s)).join('');
       parts.push(`<g>${rest}</g>`);
     }
   }

@@ -44,8 +44,8 @@ function numberCard(n) {
 }
 
 // The counting room: a lilac wall with a lattice of little numbers, a bunting of the numbers 1 to 10
-// across the top, a bead frame on each side of it, a panelled dado and a plank floor; stacked number
-// blocks stand at the edges that only a wide screen shows.
+// across the top, a bead frame on each side of it, a panelled dado and a plank floor; a potted plant
+// stands at each edge that only a wide screen shows.
 const PENNANTS = [['#ff94c2', '#c2357a'], ['#d3b4fa', '#7c4cc0'], ['#ffe680', '#cf8a12'], ['#a9eee0', '#2f9e8c'], ['#9fdcff', '#3b8fc4']];
 
 function numberBunting() {
@@ -79,17 +79,24 @@ function beadFrame(cx, cy) {
   return `${out}<path d="M${-w / 2 + 14} ${-h / 2 + 9}q40-5 70-3" fill="none" stroke="#fff" stroke-width="3" opacity=".8"/></g>`;
 }
 
-/** Number blocks stacked on the floor: a big one, a smaller one on top. */
-function blockStack(cx, floor, numbers) {
-  let out = floorShadow(cx, floor + 4, 80, 12), y = floor;
-  numbers.forEach(([n, s], k) => {
-    const [f, e] = PENNANTS[n % 5], x = cx + (k ? 8 : 0);
-    y -= s;
-    out += `<rect x="${r(x - s / 2)}" y="${r(y)}" width="${s}" height="${s}" rx="14" fill="${f}" stroke="${e}" stroke-width="4"/>
-  <rect x="${r(x - s / 2 + 9)}" y="${r(y + 9)}" width="${s - 18}" height="${s - 18}" rx="9" fill="#fffdf6" stroke="${e}" stroke-width="2"/>
-  <text x="${r(x)}" y="${r(y + s * 0.7)}" font-family="Fredoka" font-weight="700" font-size="${r(s * 0.55)}" text-anchor="middle" fill="${e}">${n}</text>`;
-  });
-  return out;
+/** A plant in a pot on the floor: leaves and flowers, nothing with a number, so that no edge of a
+ *  wide screen shows a thing that looks like one of the cards. */
+function pottedPlant(cx, floor, flower) {
+  const leaf = (x, y, a, rx = 18, ry = 40) => `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" transform="rotate(${a} ${x} ${y})"/>`;
+  const top = floor - 62;
+  const leaves = [[-34, -60, -40], [34, -60, 40], [-14, -86, -12], [16, -88, 14], [-36, -30, -62], [36, -30, 62], [0, -70, 0]]
+    .map(([x, y, a]) => leaf(cx + x, top + y, a)).join('');
+  const veins = [[-34, -60, -40], [34, -60, 40], [0, -70, 0]]
+    .map(([x, y, a]) => `<path d="M${cx + x} ${top + y + 30}v-56" transform="rotate(${a} ${cx + x} ${top + y})"/>`).join('');
+  const [f, e] = flower;
+  const bloom = (x, y) => `<g transform="translate(${x} ${y})">${[0, 72, 144, 216, 288].map((a) => `<ellipse cy="-11" rx="8" ry="11" transform="rotate(${a})" fill="${f}" stroke="${e}" stroke-width="2.5"/>`).join('')}<circle r="6" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/></g>`;
+  return `${floorShadow(cx, floor + 4, 70, 11)}
+  <g fill="url(#grass)" stroke="#2c7a35" stroke-width="3">${leaves}</g>
+  <g fill="none" stroke="#2c7a35" stroke-width="2" opacity=".6">${veins}</g>
+  ${bloom(cx - 22, top - 104)}${bloom(cx + 26, top - 96)}${bloom(cx + 2, top - 126)}
+  <path d="M${cx - 40} ${top}h80l-10 62h-60z" fill="url(#rose)" stroke="#c2357a" stroke-width="4" stroke-linejoin="round"/>
+  <rect x="${cx - 46}" y="${top - 4}" width="92" height="18" rx="7" fill="#ffd6e7" stroke="#c2357a" stroke-width="4"/>
+  <path d="M${cx - 26} ${top + 20}l4 32" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".6"/>`;
 }
 
 export function build() {
@@ -108,7 +115,7 @@ export function build() {
   planks += `<path d="M-171 ${floorAt + 44}H1195" stroke="#a8693a" stroke-width="2" opacity=".3"/>`;
   const ornament = `${dado}\n <g>${planks}</g>\n <g>${numberBunting()}</g>
  ${beadFrame(165, 128)}${beadFrame(859, 128)}
- ${blockStack(-96, 720, [[1, 96], [2, 70]])}${blockStack(1118, 720, [[3, 96], [4, 70]])}`;
+ ${pottedPlant(-90, 720, PENNANTS[2])}${pottedPlant(1114, 720, PENNANTS[4])}`;
   const parts = [background('Mathematics_Bg', ` ${body}\n ${ornament}\n <ellipse cx="512" cy="420" rx="470" ry="300" fill="url(#glow)" opacity=".55"/>`)];
   // first screen: pictures of 3 and 5 on the left, their cards on the right; the rest hidden
   const shown = { 3: 0, 5: 1 };

@@ -1,5 +1,7 @@
 // Sorting sums: ten pictures a child can name, each built of parts that lie at the table's places, and
-// those parts once more as the loose pieces. Every part is light, so a black sum reads on it.
+// those parts once more as the loose pieces. Every part has a calm light face where its black sum, and
+// its piece's number, are written; a part may be drawn in its picture larger than its drop target
+// (\`inPicture\`), and a piece may carry a face its part in the picture does not need (\`piece\`).
 import { picture, at, background, writeSheet, r, Y, calmSetting, FLAGS, titleRibbon, floorShadow } from './sheet.mjs';
 
 // The table of the game: where each picture stands, its parts' places and scale, and its pieces' places.
@@ -55,26 +57,33 @@ const OWN_DEFS = `<linearGradient id="sortWall" x2="0" y2="1"><stop stop-color="
  <linearGradient id="sortFir" x2="0" y2="1"><stop stop-color="#a6e69a"/><stop offset="1" stop-color="#5fbf62"/></linearGradient>
  ${LIGHT.map(([tint, edge], k) => `<linearGradient id="sortLight${k}" x2="0" y2="1"><stop stop-color="${mix(tint, '#ffffff', 0.35)}"/><stop offset="1" stop-color="${mix(tint, edge, 0.22)}"/></linearGradient>`).join('\n ')}`;
 // Each part: its box (at scale 1) and its drawing about its centre.
-const spot = { box: [150, 150], svg: () => `${shadow('<circle r="68"/>')}<circle r="68" fill="#fff3c4" stroke="#cf8a12" stroke-width="8"/><circle cx="-24" cy="-26" r="14" fill="#fff" opacity=".8"/>` };
+// the ladybird's spots are the discs: a dark rim round a cream face; in the picture at half size, so
+// that the two spots on the middle line, 60 points apart, stay clear of each other
+const spot = { box: [150, 124], inPicture: { scale: 0.5 },
+  svg: () => `${shadow('<ellipse rx="68" ry="54"/>', 4)}<ellipse rx="68" ry="54" fill="#4a2a4f" stroke="#2e1a33" stroke-width="4"/>
+  <ellipse rx="58" ry="44" fill="#fff8e8" stroke="#e8d3b0" stroke-width="2"/><path d="M-50-28q12-16 34-20" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".35"/>` };
 function wall(window, extra = '') {
   return { box: [104, 114], svg: () => `<rect x="-50" y="-55" width="100" height="110" rx="8" fill="url(#sortWall)" stroke="#d9a066" stroke-width="4"/>
-    <rect x="-26" y="-46" width="52" height="30" rx="6" fill="url(#skyBlue)" stroke="#3b8fc4" stroke-width="3"/><path d="M0-46v30M-26-31h52" stroke="#fff" stroke-width="3"/><path d="M-20-40l8-0" stroke="#fff" stroke-width="3" stroke-linecap="round"/>
+    <rect x="-26" y="-48" width="52" height="26" rx="6" fill="url(#skyBlue)" stroke="#3b8fc4" stroke-width="3"/><path d="M0-48v26M-26-35h52" stroke="#fff" stroke-width="3"/>
     <path d="M-40-44v76" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>${window}${extra}` };
 }
 const door = { box: [104, 126], svg: () => `<rect x="-50" y="-61" width="100" height="122" rx="8" fill="url(#sortWall)" stroke="#d9a066" stroke-width="4"/>
-  <path d="M-30 58v-78q0-26 30-26t30 26v78z" fill="url(#sortDoor)" stroke="#a8693a" stroke-width="4"/><path d="M0-44v102" stroke="#c98a52" stroke-width="3"/><path d="M-20 40v-58q0-12 10-16" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".7"/>
-  <circle cx="14" cy="34" r="5" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/><use href="#heart" transform="translate(0 -36) scale(1.1)" fill="url(#rose)" stroke="#c2357a" stroke-width="1"/>` };
+  <path d="M-30 58v-78q0-26 30-26t30 26v78z" fill="url(#sortDoor)" stroke="#a8693a" stroke-width="4"/><path d="M0 16v42" stroke="#c98a52" stroke-width="3"/><path d="M-20 40v-58q0-12 10-16" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".7"/>
+  <circle cx="14" cy="34" r="5" fill="url(#gold)" stroke="#cf8a12" stroke-width="2"/><use href="#heart" transform="translate(0 -36) scale(1.1)" fill="url(#rose)" stroke="#c2357a" stroke-width="1"/>
+  <rect x="-29" y="-14" width="58" height="28" rx="12" fill="#fffaf0" stroke="#a8693a" stroke-width="3"/>` };
 const roof = { box: [330, 156], svg: () => `${shadow('<path d="M-160 70L0-72 160 70z"/>')}<path d="M-160 70L0-72 160 70z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="5" stroke-linejoin="round"/>
   <path d="M-120 52L0-52 120 52" fill="none" stroke="#fff" stroke-width="3" stroke-dasharray="8 8" opacity=".9"/><path d="M-30-36L0-60" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/>` };
 const brick = { box: [144, 134], svg: () => `${shadow('<rect x="-68" y="-62" width="136" height="124" rx="16"/>')}<rect x="-68" y="-62" width="136" height="124" rx="16" fill="url(#sortStone)" stroke="#8f7fb0" stroke-width="6"/>
   <path d="M-48-42q26-7 52-5" fill="none" stroke="#fff" stroke-width="8" stroke-linecap="round"/><circle cx="38" cy="36" r="6" fill="#d5cbe9"/><circle cx="-36" cy="32" r="4" fill="#d5cbe9"/>` };
 function petals() {
   let d = '';
-  for (let k = 0; k < 8; k++) d += `<ellipse cx="0" cy="-62" rx="26" ry="24" transform="rotate(${k * 45})"/>`;
+  for (let k = 1; k <= 8; k++) d += `<ellipse cx="0" cy="-62" rx="32" ry="26" transform="rotate(${(k * 45) % 360})"/>`;
   return { box: [180, 180], svg: () => `<g fill="url(#sortLight1)" stroke="#e0669b" stroke-width="4">${d}</g><path d="M-16-70q8-10 22-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".8"/>` };
 }
-const stem = { box: [140, 168], svg: () => `<path d="M0 80V-80" stroke="#3f9e47" stroke-width="10"/>
-  <path d="M-2-22Q-34-58-66-32Q-34-4-2-22z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/>` };
+const stemBody = `<path d="M0 80V-80" stroke="#3f9e47" stroke-width="10"/>
+  <path d="M-2-32Q-40-66-80-32Q-40 2-2-32z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/><path d="M2-50Q32-78 62-58Q34-32 2-50z" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/>`;
+const stem = { box: [168, 168], svg: () => stemBody,
+  piece: () => `${stemBody}<ellipse rx="30" ry="22" fill="url(#sortLeaf)" stroke="#3f9e47" stroke-width="4"/>` };
 const centre = { box: [88, 88], svg: () => `<circle r="40" fill="url(#gold)" stroke="#cf8a12" stroke-width="5"/><circle cx="-12" cy="-14" r="7" fill="#fff" opacity=".8"/>` };
 const pot = { box: [180, 140], svg: () => `${shadow('<path d="M-70-38h140l-16 100h-108z"/>')}<path d="M-70-38h140l-16 100h-108z" fill="url(#sortPot)" stroke="#d9824a" stroke-width="5" stroke-linejoin="round"/>
   <rect x="-86" y="-66" width="172" height="34" rx="10" fill="url(#sortLight5)" stroke="#d9824a" stroke-width="5"/><path d="M-50-22l8 70" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` };
@@ -82,32 +91,33 @@ const segment = { box: [156, 156], svg: () => `${shadow('<circle r="74"/>')}<cir
 function bauble(k) {
   const [fill, edge] = LIGHT[k];
   return { box: [124, 150], svg: () => `<path d="M0-70v8" stroke="#cf8a12" stroke-width="4"/><rect x="-14" y="-62" width="28" height="16" rx="4" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/>
-    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/><path d="M-32-10q14-20 36-22" fill="none" stroke="#fff" stroke-width="7"/>` };
+    ${shadow('<circle cy="10" r="56"/>', 4)}<circle cy="10" r="56" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/><path d="M-36-24q12-16 30-20" fill="none" stroke="#fff" stroke-width="7"/>` };
 }
 function balloon(k) {
   const [fill, edge] = LIGHT[k];
-  return { box: [150, 194], svg: () => `${shadow('<ellipse cy="-18" rx="62" ry="74"/>')}<path d="M0 56q-8 16 4 38" fill="none" stroke="${edge}" stroke-width="3"/>
+  return { box: [150, 194], inPicture: { scale: 0.5 }, svg: () => `${shadow('<ellipse cy="-18" rx="62" ry="74"/>')}<path d="M0 56q-8 16 4 38" fill="none" stroke="${edge}" stroke-width="3"/>
     <path d="M-9 64l9-10 9 10z" fill="${fill}" stroke="${edge}" stroke-width="4"/><ellipse cy="-18" rx="62" ry="74" fill="url(#sortLight${k})" stroke="${edge}" stroke-width="6"/>
     <path d="M-36-54q12-22 34-24" fill="none" stroke="#fff" stroke-width="8"/>` };
 }
 const fin = (side) => ({ box: [154, 174], svg: () => `<path transform="scale(${side} 1)" d="M-70-40Q-30-50 10-84Q60-20 70 80Q20 60-70 40z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6" stroke-linejoin="round"/><path transform="scale(${side} 1)" d="M-52-28q30-10 56-40" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".7"/>` });
-const porthole = { box: [114, 114], svg: () => `<circle r="52" fill="url(#gold)" stroke="#cf8a12" stroke-width="4"/><circle r="38" fill="#d9f2ff" stroke="#3b8fc4" stroke-width="4"/><path d="M-20-14q8-12 22-12" fill="none" stroke="#fff" stroke-width="6"/>` };
+const porthole = { box: [114, 114], svg: () => `<circle r="54" fill="url(#gold)" stroke="#cf8a12" stroke-width="4"/><circle r="45" fill="#e6f6ff" stroke="#3b8fc4" stroke-width="4"/><path d="M-28-22q10-12 26-14" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>` };
 const nose = { box: [154, 134], svg: () => `<path d="M-72 60Q-60-10 0-64Q60-10 72 60z" fill="url(#sortRoof)" stroke="#c2357a" stroke-width="6"/><path d="M-30 0q12-30 30-44" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>` };
 const leg = (tilt) => ({ box: [114, 114], svg: () => `<g transform="rotate(${tilt})"><ellipse rx="44" ry="52" fill="url(#sortLeaf)" stroke="#5d9a34" stroke-width="6"/><path d="M-18 30h36M-10 40h20" stroke="#5d9a34" stroke-width="4" stroke-linecap="round"/><path d="M-24-26q8-14 22-16" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".8"/></g>` });
 function shell() {
   let hexes = '';
-  for (const [x, y] of [[0, -6], [-44, -30], [44, -30], [-44, 24], [44, 24], [0, -52], [0, 42]]) hexes += `<path d="M${x - 20} ${y}l10-17h20l10 17-10 17h-20z"/>`;
-  return { box: [184, 164], svg: () => `${shadow('<ellipse rx="88" ry="78"/>')}<ellipse rx="88" ry="78" fill="url(#sortShell)" stroke="#6a9a2a" stroke-width="7"/><g fill="#f7fde6" stroke="#8fbf4a" stroke-width="3">${hexes}</g><path d="M-60-40q20-26 56-30" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round" opacity=".8"/>` };
+  for (const [x, y] of [[-52, -34], [52, -34], [-52, 32], [52, 32], [0, -56], [0, 50]]) hexes += `<path d="M${x - 20} ${y}l10-17h20l10 17-10 17h-20z"/>`;
+  return { box: [184, 164], svg: () => `${shadow('<ellipse rx="88" ry="78"/>')}<ellipse rx="88" ry="78" fill="url(#sortShell)" stroke="#6a9a2a" stroke-width="7"/><g fill="#f7fde6" stroke="#8fbf4a" stroke-width="3">${hexes}<ellipse rx="44" ry="24"/></g><path d="M-70-30q14-26 40-36" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round" opacity=".8"/>` };
 }
-const mushroom = { box: [114, 114], svg: () => `<path d="M-50 0Q-50-48 0-48Q50-48 50 0Q50 8 20 8v32q0 12-20 12t-20-12v-32q-30 0-30-8z" fill="#fff0d6" stroke="#b98a5a" stroke-width="5"/>` };
-const tomato = { box: [114, 114], svg: () => `<circle r="52" fill="#ffb3a8" stroke="#d94a3a" stroke-width="6"/><circle r="36" fill="#ffd2cb" stroke="#f08a7a" stroke-width="3"/>${[0, 72, 144, 216, 288].map((a) => `<ellipse cx="0" cy="-22" rx="5" ry="8" transform="rotate(${a})" fill="#fff3c4"/>`).join('')}` };
-const pineapple = { box: [114, 114], svg: () => `<path d="M-50 42L0-52 50 42z" fill="#fff0a0" stroke="#cf8a12" stroke-width="6"/><path d="M-24 22h48M-12 0h24" stroke="#f2c94c" stroke-width="4"/>` };
-const basil = { box: [114, 114], svg: () => `<path d="M-48 30Q-40-40 40-46Q44 30-48 30z" fill="#d0f5b4" stroke="#3f9e47" stroke-width="6"/><path d="M-40 24Q0-6 34-38" fill="none" stroke="#3f9e47" stroke-width="3"/>` };
-const salami = { box: [114, 114], svg: () => `<circle r="50" fill="#ffd0d8" stroke="#c2357a" stroke-width="6"/>${[[-20, -18], [18, -24], [24, 14], [-16, 22], [0, 0]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="6" fill="#fff3f6"/>`).join('')}` };
+const mushroom = { box: [114, 114], svg: () => `<path d="M-52 16Q-54-42 0-42Q54-42 52 16z" fill="#f6dcb8" stroke="#b98a5a" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M-18 16v24q0 12 18 12t18-12v-24" fill="#fff6e8" stroke="#b98a5a" stroke-width="5"/><path d="M-34-28q14-10 30-10" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>` };
+const tomato = { box: [114, 114], svg: () => `<circle r="52" fill="#ff9d92" stroke="#d94a3a" stroke-width="6"/><circle r="42" fill="#ffe3de" stroke="#f08a7a" stroke-width="3"/>${[40, 90, 140, 220, 270, 320].map((a) => `<ellipse cx="33" cy="0" rx="7" ry="4" transform="rotate(${a})" fill="#ffb0a4"/>`).join('')}` };
+const pineapple = { box: [114, 114], svg: () => `<path d="M-52 36L-30-40H30L52 36z" fill="#fff0a0" stroke="#cf8a12" stroke-width="6" stroke-linejoin="round"/><path d="M-22-32h44" stroke="#f2c94c" stroke-width="4" stroke-linecap="round"/>` };
+const basil = { box: [114, 114], svg: () => `<path d="M-54 0Q-20-58 54-8Q20 52-54 0z" fill="#d0f5b4" stroke="#3f9e47" stroke-width="6" stroke-linejoin="round"/><path d="M-54 0l16-1M38-7l14-1" stroke="#3f9e47" stroke-width="3" stroke-linecap="round"/>` };
+const salami = { box: [114, 114], svg: () => `<circle r="50" fill="#ffd0d8" stroke="#c2357a" stroke-width="6"/>${[40, 140, 220, 320, 90, 270].map((a) => `<circle cx="34" cy="0" r="5" transform="rotate(${a})" fill="#fff3f6"/>`).join('')}` };
 
 export const PARTS = [
   [spot],
-  [wall(''), door, wall('<rect x="-30" y="-14" width="60" height="10" rx="4" fill="url(#go)" stroke="#2c8a25" stroke-width="2"/>'), roof],
+  [wall(''), door, wall('<rect x="-30" y="-22" width="60" height="8" rx="4" fill="url(#go)" stroke="#2c8a25" stroke-width="2"/>'), roof],
   [brick, brick, brick, brick, brick, brick, brick, brick],
   [petals(), stem, centre, pot],
   [segment, segment, segment],
@@ -119,32 +129,30 @@ export const PARTS = [
 ];
 
 const partAt = (pic, i) => {
-  const [x, y] = PICTURES[pic - 1].slots[i], s = PICTURES[pic - 1].scale;
-  return `<g transform="translate(${x} ${Y(y)}) scale(${s})">${PARTS[pic - 1][pic === 1 ? 0 : i].svg()}</g>`;
+  const [x, y] = PICTURES[pic - 1].slots[i], part = PARTS[pic - 1][pic === 1 ? 0 : i];
+  const s = part.inPicture?.scale ?? PICTURES[pic - 1].scale;
+  return `<g transform="translate(${x} ${Y(y)}) scale(${s})">${part.svg()}</g>`;
 };
 const partsOf = (pic) => PICTURES[pic - 1].slots.map((_, i) => partAt(pic, i)).join('\n  ');
 
 // The pictures around their parts, in design points turned to SVG.
 const P = (x, y) => `${r(x)} ${r(Y(y))}`;
 const SCENES = [
-  // a ladybird seen from above, its spots the parts: a shiny red back split down the middle, dark
-  // spots between the sums, and a smiling head with its feelers up
+  // a ladybird seen from above, its spots the parts: a shiny red back split down the middle and a
+  // smiling head with its feelers up
   () => `<defs><linearGradient id="ladybirdBack" x2="0" y2="1"><stop stop-color="#ff8f8f"/><stop offset="1" stop-color="#e8414f"/></linearGradient>
   <linearGradient id="ladybirdHead" x2="0" y2="1"><stop stop-color="#7a5283"/><stop offset="1" stop-color="#4a2a4f"/></linearGradient></defs>
-  <ellipse cx="237" cy="${Y(100)}" rx="190" ry="20" fill="url(#floorShadow)"/>
-  <g stroke="#4a2a4f" stroke-width="10" fill="none">${[[-1, 320], [-1, 240], [-1, 160], [1, 320], [1, 240], [1, 160]].map(([s, y]) => `<path d="M${P(237 + s * 150, y)}Q${P(237 + s * 200, y + 6)} ${P(237 + s * 216, y - 30)}"/>`).join('')}</g>
+  <ellipse cx="237" cy="${Y(58)}" rx="200" ry="18" fill="url(#floorShadow)"/>
+  <g stroke="#4a2a4f" stroke-width="10" fill="none">${[[-1, 320], [-1, 230], [-1, 140], [1, 320], [1, 230], [1, 140]].map(([s, y]) => `<path d="M${P(237 + s * 180, y)}Q${P(237 + s * 208, y + 6)} ${P(237 + s * 216, y - 30)}"/>`).join('')}</g>
   <path d="M${P(214, 470)}Q${P(196, 524)} ${P(160, 522)}M${P(260, 470)}Q${P(278, 524)} ${P(314, 522)}" fill="none" stroke="#4a2a4f" stroke-width="7"/>
   ${[160, 314].map((x) => `<use href="#heart" transform="translate(${x} ${Y(526)}) scale(.9)" fill="url(#rose)" stroke="#c2357a" stroke-width="3"/>`).join('')}
-  <circle cx="237" cy="${Y(420)}" r="66" fill="url(#ladybirdHead)" stroke="#3a2040" stroke-width="4"/>
-  ${[212, 262].map((x) => `<circle cx="${x}" cy="${Y(446)}" r="15" fill="#fff" stroke="#3a2040" stroke-width="3"/><circle cx="${x + 2}" cy="${Y(443)}" r="8" fill="#3a2040"/><circle cx="${x + 5}" cy="${Y(448)}" r="3" fill="#fff"/>`).join('')}
+  <circle cx="237" cy="${Y(430)}" r="64" fill="url(#ladybirdHead)" stroke="#3a2040" stroke-width="4"/>
+  ${[212, 262].map((x) => `<circle cx="${x}" cy="${Y(452)}" r="15" fill="#fff" stroke="#3a2040" stroke-width="3"/><circle cx="${x + 2}" cy="${Y(449)}" r="8" fill="#3a2040"/><circle cx="${x + 5}" cy="${Y(454)}" r="3" fill="#fff"/>`).join('')}
   <path d="M${P(222, 428)}q15 10 30 0" fill="none" stroke="#ffc2da" stroke-width="5"/>
-  <circle cx="194" cy="${Y(428)}" r="8" fill="#ff9ec4" opacity=".7"/><circle cx="280" cy="${Y(428)}" r="8" fill="#ff9ec4" opacity=".7"/>
-  <ellipse cx="237" cy="${Y(258)}" rx="188" ry="154" fill="url(#ladybirdBack)" stroke="#b3213a" stroke-width="6"/>
-  <path d="M${P(237, 410)}V${Y(106)}" stroke="#b3213a" stroke-width="5"/>
-  <path d="M${P(200, 406)}Q${P(237, 376)} ${P(274, 406)}" fill="#7a5283" stroke="#b3213a" stroke-width="4"/>
-  <g fill="#5d3a63">${[[152, 332, 20], [322, 332, 20], [162, 200, 18], [312, 200, 18]].map(([x, y, r]) => `<circle cx="${x}" cy="${Y(y)}" r="${r}"/><circle cx="${x - r / 3}" cy="${Y(y + r / 3)}" r="${r / 4}" fill="#fff" opacity=".35"/>`).join('')}</g>
-  <path d="M${P(96, 352)}Q${P(150, 398)} ${P(220, 404)}" fill="none" stroke="#fff" stroke-width="12" opacity=".55"/>
-  <path d="M${P(392, 312)}Q${P(400, 290)} ${P(404, 268)}" fill="none" stroke="#fff" stroke-width="7" opacity=".4"/>`,
+  <circle cx="194" cy="${Y(430)}" r="8" fill="#ff9ec4" opacity=".7"/><circle cx="280" cy="${Y(430)}" r="8" fill="#ff9ec4" opacity=".7"/>
+  <ellipse cx="237" cy="${Y(230)}" rx="212" ry="178" fill="url(#ladybirdBack)" stroke="#b3213a" stroke-width="6"/>
+  <path d="M${P(237, 406)}V${Y(54)}" stroke="#b3213a" stroke-width="5"/>
+  <path d="M${P(60, 300)}Q${P(96, 372)} ${P(170, 398)}" fill="none" stroke="#fff" stroke-width="12" stroke-linecap="round" opacity=".5"/>`,
   // a little house on the grass: two walls and a door under the roof
   () => `${floorShadow(221, Y(170), 220, 26)}
   <path d="M${P(10, 215)}Q${P(30, 272)} ${P(221, 268)}Q${P(412, 272)} ${P(432, 215)}Q${P(420, 160)} ${P(221, 162)}Q${P(22, 160)} ${P(10, 215)}z" fill="url(#grass)" stroke="#3f9e47" stroke-width="3"/>
@@ -232,7 +240,7 @@ export function build() {
     const names = n === 1 ? [0] : pic.slots.map((_, i) => i);
     for (const i of names) {
       const part = PARTS[k][i], place = pic.pieces[i];
-      parts.push(picture(`SortMath_Part${n}_${i + 1}`, place, part.box, at(...place, part.svg()), { hidden: !shown }));
+      parts.push(picture(`SortMath_Part${n}_${i + 1}`, place, part.box, at(...place, (part.piece ?? part.svg)()), { hidden: !shown }));
     }
   });
   return writeSheet('sortmath.svg', 'Sorting sums: ten pictures built of parts, and the parts again as pieces to sort.', `${defs}\n ${OWN_DEFS}`, parts);

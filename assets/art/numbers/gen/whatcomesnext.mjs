@@ -16,7 +16,8 @@ const TILES = [
   { fill: 'sky', edge: '#3b8fc4', inner: '#eef9ff', shape: 'square' },
   { fill: 'gold', edge: '#cf8a12', inner: '#fffaf0', shape: 'scallop' },
 ];
-const PIECE = [160, 160];
+// Drawn so that a choice, shown at 0.4, is 64 points across its white rim, and a cell at 0.6 is 97.
+const PIECE = [166, 166], TILE = 78;
 const ROW_Y = [470, 349, 227, 104];
 
 function tileShape(shape, s) {
@@ -35,10 +36,10 @@ function tileShape(shape, s) {
 
 function piece(p, k) {
   const t = TILES[k - 1];
-  return `<g transform="translate(0 6)" fill="#3a2a4a" opacity=".18">${tileShape(t.shape, 70)}</g>
-  <g fill="url(#${t.fill})" stroke="#fff" stroke-width="6">${tileShape(t.shape, 70)}</g>
-  <g fill="${t.inner}" stroke="${t.edge}" stroke-width="4">${tileShape(t.shape, 56)}</g>
-  ${emoji(PATTERNS[p - 1][k - 1], 0, 0, 88)}`;
+  return `<g transform="translate(0 3)" fill="#3a2a4a" opacity=".18">${tileShape(t.shape, TILE)}</g>
+  <g fill="url(#${t.fill})" stroke="#fff" stroke-width="6">${tileShape(t.shape, TILE)}</g>
+  <g fill="${t.inner}" stroke="${t.edge}" stroke-width="4">${tileShape(t.shape, TILE * 0.8)}</g>
+  ${emoji(PATTERNS[p - 1][k - 1], 0, 0, TILE * 1.26)}`;
 }
 
 const question = `<rect x="-60" y="-56" width="120" height="120" rx="28" fill="#3a2a4a" opacity=".15"/>
@@ -46,12 +47,26 @@ const question = `<rect x="-60" y="-56" width="120" height="120" rx="28" fill="#
   <rect x="-48" y="-50" width="96" height="96" rx="20" fill="#fdfaff" stroke="#7c4cc0" stroke-width="4" stroke-dasharray="10 7"/>
   <text y="28" font-family="Fredoka" font-weight="700" font-size="82" text-anchor="middle" fill="#7c4cc0">?</text>`;
 
+// The board and the trays, about the board's place (440, 290). The first cells stand at x 63, so the
+// board reaches almost to the screen's left edge; the trays, one a row, hold the choices at x 917 and
+// 984 and end just inside the right edge.
+const BOARD = { left: 2, right: 875, bottom: 26, top: 540 }, TRAY = { left: 880, right: 1021, half: 46 };
+const CHOICE_Y = [472, 348, 231, 100];
+const local = (x) => r(x - 440), localY = (y) => r(Y(y) - Y(290));
+
 function board() {
-  const rows = ROW_Y.map((y) => `<rect x="-422" y="${r(290 - y - 54)}" width="844" height="108" rx="26" fill="#fff" opacity=".85" stroke="#e2b98a" stroke-width="3"/>`).join('');
-  return `<rect x="-432" y="-236" width="870" height="486" rx="40" fill="#5b3a1a" opacity=".18"/>
-  <rect x="-436" y="-244" width="870" height="486" rx="40" fill="url(#wood)" stroke="#8a5a2b" stroke-width="4"/>
-  <rect x="-426" y="-234" width="850" height="466" rx="32" fill="#fff4e2" stroke="#d9a066" stroke-width="3"/>
+  const { left, right, bottom, top } = BOARD, w = right - left, h = top - bottom;
+  const rows = ROW_Y.map((y) => `<rect x="${local(left + 10)}" y="${localY(y + 56)}" width="${w - 20}" height="112" rx="26" fill="#fff" opacity=".85"/>`).join('');
+  return `<rect x="${local(left + 3)}" y="${localY(top - 4)}" width="${w - 4}" height="${h - 4}" rx="40" fill="#5b3a1a" opacity=".18"/>
+  <rect x="${local(left)}" y="${localY(top)}" width="${w}" height="${h - 4}" rx="40" fill="url(#wood)" stroke="#8a5a2b" stroke-width="3"/>
+  <rect x="${local(left + 7)}" y="${localY(top - 7)}" width="${w - 14}" height="${h - 18}" rx="33" fill="#fff4e2" stroke="#d9a066" stroke-width="2"/>
   ${rows}`;
+}
+
+function trays() {
+  const { left, right, half } = TRAY;
+  return CHOICE_Y.map((y) => `<rect x="${local(left + 2)}" y="${localY(y + half - 4)}" width="${right - left - 2}" height="${2 * half}" rx="26" fill="#2d5f58" opacity=".14"/>
+  <rect x="${local(left)}" y="${localY(y + half)}" width="${right - left - 1.5}" height="${2 * half}" rx="26" fill="#fff" opacity=".92" stroke="#2f9e8c" stroke-width="3"/>`).join('');
 }
 
 /** Beads swagged across the top, strung in the game's own repeating order: round, square, flower. */
@@ -80,12 +95,10 @@ export function build() {
   });
   // the trays where each row's two choices wait belong to the board, not to the background, which the
   // three-row pattern scene shares with other answer places
-  // each is a ledge that comes in from the right-hand wall, so that no frame edge sits at the screen's edge
-  const trays = ROW_Y.map((y) => `<path d="M${1200 - 440} ${Y(y) - 46 - Y(290)}H${880 - 440 + 24}a24 24 0 0 0-24 24v44a24 24 0 0 0 24 24H${1200 - 440}" fill="#fff" opacity=".9" stroke="#2f9e8c" stroke-width="3"/>`).join('');
   // a soft band along the top, under the beads, so that the wall above the boards is not bare
   const band = `<path d="M-171 -43H1195V150Q512 205 -171 150Z" fill="#c9f2d2" opacity=".55"/><path d="M-171 150Q512 205 1195 150" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="1 12"/>`;
   const parts = [background('WhatComesNext_Bg', ` ${body}\n ${band}\n <g>${patternGarland()}</g>`)];
-  parts.push(picture('WhatComesNext_Box', [440, 290], [1524, 500], at(440, 290, board() + trays)));
+  parts.push(picture('WhatComesNext_Box', [440, 290], [1172, 540], at(440, 290, board() + trays())));
   parts.push(picture('View14QuestionMark', [810, 470], [130, 130], at(810, 470, question)));
   for (let p = 1; p <= PATTERNS.length; p++)
     for (let k = 1; k <= 3; k++) {
