@@ -27,7 +27,7 @@ struct HallFault : ::testing::Test {
 };
 
 // The spray works 220 points left of and 80 above the finger: one spray as the hand shows it wets
-// the whole thing, so the sponge comes in. In the throne popup the seat goes first.
+// the whole thing, so the scrubbing brush comes in. In the throne popup the seat goes first.
 TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
     for (HallTask task : {HallTask::DustyRobot, HallTask::Throne}) {
         open(task);
@@ -42,7 +42,7 @@ TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
         EXPECT_EQ(dropsShown(), 8) << static_cast<int>(task);
         d.wait(0.8);
         EXPECT_TRUE(shown(d, "KV_ScrubTool.png"))
-            << "the sponge comes in after one spray, task " << static_cast<int>(task);
+            << "the brush comes in after one spray, task " << static_cast<int>(task);
         d.tap(kPopupClose);
         d.wait(0.8);
     }
