@@ -1,5 +1,7 @@
 #include "rooms/princess_castle.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "rooms/mechanics/piece_fit.h"
@@ -95,6 +97,19 @@ constexpr std::array<Point, 3> kDecorHome = {{{}, {701, 380}, {611, 280}}};
 constexpr std::array<Hand, 3> kDecorHint = {
     {{}, dragHint({739, 364}, {474, 283}), dragHint({662, 246}, {411, 245})}};
 constexpr Point kDoorPartHome{646, 307}, kHammerHome{695, 264};
+
+// The popup frame's inner right edge: what slides in from beyond it shows only once wholly inside.
+constexpr float kFrameInnerRight = 818;
+
+// A piece slides in from beyond the frame's right edge and shows once it is wholly inside the frame:
+// on the way it would cross the room, which a notched screen's wider view shows.
+void slideIntoFrame(Sprite& piece, float wait, float seconds, Point home) {
+    const float from = piece.position().x;
+    const float inside = kFrameInnerRight - piece.boundingBox().width / 2;
+    const float share = from > home.x ? std::clamp((from - inside) / (from - home.x), 0.0f, 1.0f) : 0.0f;
+    piece.setVisible(false);
+    piece.run(together(seq(delay(wait), moveTo(seconds, home)), seq(delay(wait + seconds * share), show())));
+}
 
 // A piece glides onto its place and vanishes there; the place then shows it.
 void glideInto(Sprite& piece, Sprite& place, float seconds) {
@@ -255,7 +270,7 @@ void PrincessCastle::buildDoorTask(Task& t) {
         doorPartsPlaced = 0;
         // Hidden once it is out of the frame: a notched screen's wider view would show it there.
         oldDoor.run(seq(delay(0.5), moveTo(0.5, {1198 * sx, 309 * sy}), hide()));
-        part.run(seq(delay(1.0), moveTo(0.5, {kDoorPartHome.x * sx, kDoorPartHome.y * sy})));
+        slideIntoFrame(part, 1.0f, 0.5f, {kDoorPartHome.x * sx, kDoorPartHome.y * sy});
     };
     const auto pickComing = [this](Sprite& piece, int item, Point home) {
         if (!pick(piece, item)) return false;
@@ -284,7 +299,7 @@ void PrincessCastle::buildDoorTask(Task& t) {
         if (piece == &part) {
             for (int k : {1, 2}) {
                 const auto i = static_cast<std::size_t>(k);
-                decor[i]->run(seq(delay(0.2), moveTo(0.6, {kDecorHome[i].x * sx, kDecorHome[i].y * sy})));
+                slideIntoFrame(*decor[i], 0.2f, 0.6f, {kDecorHome[i].x * sx, kDecorHome[i].y * sy});
             }
         }
         if (++doorPartsPlaced == 3) {

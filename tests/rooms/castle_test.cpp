@@ -161,6 +161,35 @@ TEST(CastleFault, TheSlidOutDoorIsHiddenAndComesBackOnReopening) {
     }
 }
 
+// The new door and its ornaments slide in from beyond the frame's right edge; on the notched frame's
+// wider view they are seen only inside the frame, never crossing the room.
+TEST(CastleFault, TheNewDoorAndItsOrnamentsShowOnlyInsideTheFrame) {
+    Driver d({.frame = {2436, 1125}});
+    startRoom(d, "PrincessCastle");
+    const auto insideTheFrame = [&d](const char* image, const char* when) {
+        const auto frame = shown(d, "RC_Popup.png");
+        ASSERT_TRUE(frame);
+        for (const Shown& s : shownAll(d, image)) {
+            EXPECT_GE(s.box.left(), frame->box.left()) << image << " " << when;
+            EXPECT_LE(s.box.right(), frame->box.right()) << image << " " << when;
+        }
+    };
+    d.tap(d.screenPoint({512, 199}));  // the door's marker
+    for (int frame = 0; frame < 40; ++frame) {
+        d.wait(0.05f);
+        insideTheFrame("PC_Popup6DoorPart.png", "while the door comes in");
+    }
+    const auto g = driver::watchHand(d, 2.0f);
+    ASSERT_TRUE(g && g->isDrag);
+    driver::perform(d, *g);
+    for (int frame = 0; frame < 20; ++frame) {
+        d.wait(0.05f);
+        for (const char* ornament : {"PC_Popup6Decor1.png", "PC_Popup6Decor2.png"})
+            insideTheFrame(ornament, "while the ornaments come in");
+    }
+    EXPECT_EQ(shownAll(d, "PC_Popup6Decor1.png").size(), 1u) << "the ring waits in the frame";
+}
+
 TEST(CastleFault, TheTowerCrackReopenedStartsAgainFromThePutty) {
     Driver d;
     startRoom(d, "PrincessCastle");

@@ -1,5 +1,9 @@
 // The faults mended in the palace hall, each shown once.
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/globals.h"
+#include "driver/pixels.h"
 #include "palace_hall_play.h"
 
 namespace {
@@ -23,7 +27,7 @@ struct HallFault : ::testing::Test {
 };
 
 // The spray works 220 points left of and 80 above the finger: one spray as the hand shows it wets
-// the whole thing, so the sponge comes in. In the throne popup the seat goes first.
+// the whole thing, so the scrubbing brush comes in. In the throne popup the seat goes first.
 TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
     for (HallTask task : {HallTask::DustyRobot, HallTask::Throne}) {
         open(task);
@@ -38,7 +42,7 @@ TEST_F(HallFault, OneSprayAsTheHandShowsWetsTheWholeThing) {
         EXPECT_EQ(dropsShown(), 8) << static_cast<int>(task);
         d.wait(0.8);
         EXPECT_TRUE(shown(d, "KV_ScrubTool.png"))
-            << "the sponge comes in after one spray, task " << static_cast<int>(task);
+            << "the brush comes in after one spray, task " << static_cast<int>(task);
         d.tap(kPopupClose);
         d.wait(0.8);
     }
@@ -114,3 +118,38 @@ TEST_F(HallFault, AMarkerOverAnotherTasksThingOpensItsOwnTask) {
 }
 
 }  // namespace
+
+// Drawn pixels, not boxes: the marker over the broken robot hangs clear of the lute above it, at
+// rest and at the top of its bob, and the robot's fallen head lies clear of the crown's cushion.
+TEST(HallPictures, TheRobotsMarkerMissesTheLuteAndItsHeadMissesTheCrown) {
+    Driver d;
+    startRoom(d, "PalaceHall");
+    const std::filesystem::path built = std::getenv("GLIMMER_ASSETS");
+    // The drawn pixels of two shown pictures that meet; `lift` raises the first one.
+    const auto meet = [&](const Shown& a, const Shown& b, float lift) {
+        stage::Rect raised = a.box;
+        raised.y += lift;
+        const driver::Pixels pa(built / a.image), pb(built / b.image);
+        for (float x = raised.left(); x < raised.right(); x += 2)
+            for (float y = raised.bottom(); y < raised.top(); y += 2)
+                if (b.box.contains({x, y}) && pa.under(raised, {x, y})[3] > 0 &&
+                    pb.under(b.box, {x, y})[3] > 0)
+                    return true;
+        return false;
+    };
+    const auto markers = shownAll(d, "RC_Hint.png");
+    const auto robotMarker = std::find_if(markers.begin(), markers.end(), [](const Shown& m) {
+        return m.center().distanceTo({851, 437}) < 15;  // bobbing about (851, 427)
+    });
+    ASSERT_NE(robotMarker, markers.end());
+    const auto lute = shown(d, "PH_Instrument2.png");
+    const auto head = shown(d, "PH_Robot2_2.png");
+    const auto crown = shown(d, "PH_CrownTable2.png");
+    ASSERT_TRUE(lute && head && crown);
+    const Shown atRest = *robotMarker;
+    const float bobbed = robotMarker->center().y - 427;
+    EXPECT_FALSE(meet(atRest, *lute, -bobbed)) << "at rest";
+    EXPECT_FALSE(meet(atRest, *lute, 20 - bobbed)) << "at the top of its bob";
+    EXPECT_FALSE(meet(*head, *crown, 0));
+    EXPECT_TRUE(meet(*crown, *crown, 0)) << "the crown is drawn";
+}

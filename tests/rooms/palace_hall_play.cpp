@@ -27,9 +27,9 @@ void placeBannerPieces(Driver& d) {
     }
 }
 
-// Scrubbing: the sponge over every drop, then round and round on the foam.
-void scrub(Driver& d, const Shown& sponge) {
-    d.down(sponge.center());
+// Scrubbing: the brush over every drop, then round and round on the foam.
+void scrub(Driver& d, const Shown& brush) {
+    d.down(brush.center());
     for (const Shown& drop : shownAll(d, "PC_WaterDrop.png")) {
         d.move(drop.center());
         d.move(drop.center() + Point{0, -8});
@@ -40,10 +40,10 @@ void scrub(Driver& d, const Shown& sponge) {
                                                                : shown(d, "PH_PopupChairFoam.png")
                                    : std::nullopt;
     if (at && foam) driver::rub(d, at->center(), foam->center(), 140, 30);
-    // Drops that the sponge passed while they fell out of its reach are wiped one by one.
+    // Drops that the brush passed while they fell out of its reach are wiped one by one.
     for (int round = 0; round < 3 && shown(d, "KV_ScrubTool.png"); ++round) {
-        const auto sponge2 = shown(d, "KV_ScrubTool.png");
-        d.down(sponge2->center());
+        const auto again = shown(d, "KV_ScrubTool.png");
+        d.down(again->center());
         for (const Shown& drop : shownAll(d, "PC_WaterDrop.png"))
             driver::rub(d, drop.center(), drop.center(), 4, 6);
         d.up();
@@ -51,11 +51,11 @@ void scrub(Driver& d, const Shown& sponge) {
     }
 }
 
-// Drying: the dry sponge round and round on the foam until it is gone.
-void dry(Driver& d, const Shown& sponge) {
+// Drying: the towel round and round on the foam until it is gone.
+void dry(Driver& d, const Shown& towel) {
     const auto foam =
         shown(d, "PH_Robot2Foam.png") ? shown(d, "PH_Robot2Foam.png") : shown(d, "PH_PopupChairFoam.png");
-    if (foam) driver::rub(d, sponge.center(), foam->center(), 150, 30);
+    if (foam) driver::rub(d, towel.center(), foam->center(), 150, 30);
 }
 
 }  // namespace
@@ -79,8 +79,8 @@ void repairHallTask(Driver& d, HallTask task) {
             driver::perform(d, *g);
             d.wait(1.0);
         }
-        if (const auto sponge = shown(d, "KV_ScrubTool.png")) {
-            scrub(d, *sponge);
+        if (const auto brush = shown(d, "KV_ScrubTool.png")) {
+            scrub(d, *brush);
         } else if (const auto towel = shown(d, "RC_DustTool2.png")) {
             dry(d, *towel);
         } else if (task == HallTask::Banner) {
