@@ -77,10 +77,12 @@ function matchWord() {
   ${places}`;
     parts.push(picture(`View20AnsBox${L}`, [cx, 91], [w, h], at(cx, 91, art), { hidden: L > 3 }));
   }
-  // the dot under each jumbled letter: green, "start here"; the slot's dot: a ring to aim at, its box
-  // narrower than the columns so that a slanting line does not brush a neighbour's on its way
-  parts.push(picture('View20_Dot', [697, 462], [52, 64], at(697, 462, `<circle cy="3" r="19" fill="#1f5c2c" opacity=".25"/><circle r="18" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><circle cx="-6" cy="-6" r="5" fill="#fff" opacity=".8"/>`)));
-  parts.push(picture('View20_Dot2', [697, 161], [44, 40], at(697, 161, `<circle r="17" fill="#fff" stroke="#a545de" stroke-width="5"/><circle r="6" fill="#a545de"/>`)));
+  // the dot under each jumbled letter: green, "start here", as big as columns 47 points apart allow;
+  // its box is as wide as a column and reaches up over the letter, so that a finger put on the letter
+  // starts the line too. The slot's dot: a ring to aim at (the game reaches it within 20 points of
+  // its centre, so that a slanting line does not brush a neighbour's on its way)
+  parts.push(picture('View20_Dot', [697, 462], [52, 124], at(697, 462, `<circle cy="3" r="20" fill="#1f5c2c" opacity=".25"/><circle r="19" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><circle cx="-6.5" cy="-6.5" r="5" fill="#fff" opacity=".8"/>`)));
+  parts.push(picture('View20_Dot2', [697, 161], [46, 46], at(697, 161, `<circle r="19" fill="#fff" stroke="#a545de" stroke-width="5"/><circle r="7" fill="#a545de"/>`)));
   parts.push(`<text x="490" y="${Y(604) + 13}" font-family="Fredoka" font-weight="600" font-size="40" text-anchor="middle" fill="#fff">Guess The Word</text>`);
   return writeSheet('matchword.svg', 'Guess the word: the picture of each of the thirty words, the slot rows by word length and the two dots.', `${defs}\n ${gradients}`, parts);
 }
