@@ -165,10 +165,14 @@ const TRAIL = 26, COVER = 38;
 const trail = (pts, colour) => `<path d="${polyline(pts)}" fill="none" stroke="${colour}" stroke-width="${TRAIL}"/>
   <path d="${polyline(pts)}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="2 14" opacity=".9"/>`;
 const cover = (pts) => `<path d="${polyline(pts)}" fill="none" stroke="${FLOOR}" stroke-width="${COVER}"/>`;
-const startRing = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="22" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
+// A route's start: a green ring that the game answers to within 32 points of its dot, drawn that
+// big where the two starts stand apart and smaller where they stand close, so that they never touch.
+const RING = 30;
+const ringRadius = (m) => { const [a, , b] = DOTS[m]; return Math.min(RING, Math.hypot(a[0] - b[0], a[1] - b[1]) / 2 - 3); };
+const startRing = ([x, y], m) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="${r(ringRadius(m))}" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
 // The princess of every scene, her portrait standing on the start.
 let portraits = 0;
-const princess = ([x, y]) => `${startRing([x, y])}<g transform="translate(${r(x)} ${r(Y(y) - 2)})">${princessPortrait(27, `mazePrincess${++portraits}`)}</g>`;
+const princess = ([x, y], m) => `${startRing([x, y], m)}<g transform="translate(${r(x)} ${r(Y(y) - 2)})">${princessPortrait(27, `mazePrincess${++portraits}`)}</g>`;
 // our castle, the one the child mends, waits at the goal
 const castle = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="30" fill="url(#gold)" stroke="#cf8a12" stroke-width="3" opacity=".9"/><use href="#castle" transform="translate(${r(x)} ${r(Y(y) + 18)}) scale(.1)"/>`;
 
@@ -183,10 +187,10 @@ function mazePictures(m) {
   const opt = { hidden: m > 1 };
   return [
     // route 1's line: the whole maze, its trail, the princess and the castle
-    picture(`MazeView_Line${m}_2`, PLACE, SIZE, `${floor}${hedges}${trail(p1, '#ff7fb4')}${princess(d1)}${castle(d2)}${startRing(d3)}`, opt),
-    picture(`MazeView_Line${m}_1`, PLACE, SIZE, `${cover(p1)}${princess(d1)}${castle(d2)}`, opt),
-    picture(`MazeView_Line${m}_4`, PLACE, SIZE, `${trail(p2, '#ff7fb4')}${startRing(d3)}`, opt),
-    picture(`MazeView_Line${m}_3`, PLACE, SIZE, `${cover(p2)}${startRing(d3)}`, opt),
+    picture(`MazeView_Line${m}_2`, PLACE, SIZE, `${floor}${hedges}${trail(p1, '#ff7fb4')}${princess(d1, m)}${castle(d2)}${startRing(d3, m)}`, opt),
+    picture(`MazeView_Line${m}_1`, PLACE, SIZE, `${cover(p1)}${princess(d1, m)}${castle(d2)}`, opt),
+    picture(`MazeView_Line${m}_4`, PLACE, SIZE, `${trail(p2, '#ff7fb4')}${startRing(d3, m)}`, opt),
+    picture(`MazeView_Line${m}_3`, PLACE, SIZE, `${cover(p2)}${startRing(d3, m)}`, opt),
   ];
 }
 
