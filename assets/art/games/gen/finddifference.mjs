@@ -155,5 +155,5 @@ export function build() {
   parts.push(picture('DifferenceWrong', [sx, sy], [84, 84], at(sx, sy, ring)));
   parts.push(picture('Difference_Tab', [964, 625], [124, 78], at(964, 625, tab())));
   parts.push(`<text x="536" y="${Y(621) + 18}" font-family="Fredoka" font-weight="600" font-size="50" text-anchor="middle" fill="#fff">Find The Difference</text>`);
-  return writeSheet('finddifference.svg', 'The spot-the-difference game: ten pairs, five differences each, the ring of a found one and the counter tab.', fdDefs, parts);
+  return writeSheet('finddifference.svg', 'The spot-the-difference game: ten pairs, five differences each, the mark of a found one and the counter tab.', fdDefs, parts);
 }
