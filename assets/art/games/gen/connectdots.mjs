@@ -157,8 +157,7 @@ const ART = {
    <g fill="#fff"><use href="#spark" transform="translate(600 ${Y(90)}) scale(.8)"/><use href="#spark" transform="translate(790 ${Y(150)}) scale(.8)"/></g>`,
   10: () => `${body(10, 'url(#cdOrange)', '#c2571b')}
    <path d="${through(10, [5, 6, 7, 8, 9, 10, 11])}" fill="url(#cdGreen)" stroke="#2c7a2a" stroke-width="5"/>
-   <path d="M628 ${Y(250)}l16 16M676 ${Y(318)}l18 18M724 ${Y(380)}l18 16M610 ${Y(190)}l12 12" stroke="#c2571b" stroke-width="5"/>
-   <path d="M600 ${Y(170)}l70 92" fill="none" stroke="#fff" stroke-width="6" opacity=".5"/>`,
+   <path d="M628 ${Y(250)}l16 16M676 ${Y(318)}l18 18M724 ${Y(380)}l18 16M610 ${Y(190)}l12 12" stroke="#c2571b" stroke-width="5"/>`,
 };
 
 // the outline's colour, drawn last over the details
