@@ -173,6 +173,28 @@ INSTANTIATE_TEST_SUITE_P(PlainAndNotched, MazeRubbing,
                          ::testing::Values(stage::Size{1024, 768}, stage::Size{2436, 1125}),
                          [](const auto& info) { return info.param.width > 2000 ? "Notched" : "Plain"; });
 
+// A route's start is a ring wider than its dot: a finger on the ring beside the dot starts that
+// route, and where the two starts stand close, the nearer one. Maze 1's starts are 51 points apart.
+TEST(MazeStart, AFingerOnTheRingStartsTheNearerRoute) {
+    struct Case {
+        Point fromDot1;  // where the finger goes down, from the route 1 start's centre
+        bool solves;     // rubbed on to the goal, it solves the maze: it started route 1
+    };
+    for (const Case c : {Case{{0, -26}, true}, Case{{-24, 16}, true}, Case{{35, 19}, false}}) {
+        Player p;
+        p.open("MazeView");
+        p.wait(0.5f);
+        const auto dots = p.onScreen("dot.png");  // route 1's start, its goal, route 2's start
+        ASSERT_GE(dots.size(), 3u);
+        const Point from = dots[0].center() + c.fromDot1;
+        ASSERT_FALSE(dots[0].box.contains(from) || dots[2].box.contains(from)) << "beside both dots";
+        p.drag(from, dots[1].center());
+        p.wait(1.5f);
+        EXPECT_EQ(p.first("MazeView_Bg2.png").has_value(), c.solves)
+            << "from " << c.fromDot1.x << ", " << c.fromDot1.y;
+    }
+}
+
 // Hit areas never overlap, so a tap can only mean one look-alike; a waiting toy never touches a box.
 TEST(PictureBoards, HitAreasStayApartOnEveryBoardAndWaitingToysClearTheBoxes) {
     struct Case {

@@ -124,6 +124,17 @@ TEST(WordGames, ALineEndsAtTheFirstFreeSlotItReaches) {
     EXPECT_EQ(p.effects("K.mp3"), 1);
 }
 
+// A child puts the finger on the letter itself, above its dot: that starts the letter's line too.
+TEST(WordGames, ALineStartedOnTheLetterFillsItsSlot) {
+    Player p;
+    nxtMatchWord = 18;  // KEY
+    p.open("MatchWord");
+    p.wait(0.5f);
+    for (const Shown& l : lettersBetween(p, 480, 560))
+        if (l.text == "K") p.drag(l.center() + Point{0, -10}, slotDot(p, 0));
+    EXPECT_EQ(p.effects("K.mp3"), 1);
+}
+
 // The letter board: an I is a sliver, yet a finger beside it takes it.
 TEST(WordGames, ANarrowLetterIsTakenByAFingerBesideIt) {
     Player p;

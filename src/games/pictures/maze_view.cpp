@@ -28,6 +28,9 @@ constexpr Point kBoardAt{515, 309}, kCanvasAt{512, 384};
 constexpr Size kCanvas{1024, 768};
 constexpr Color kTitleColor{238, 65, 141, 255};
 constexpr float kDotScale = 0.5f;  // dots, probe and brush: "dot.png" at half size
+// A route's start is drawn as a ring of about 64 points round its dot, which is only 36: a finger
+// anywhere on the ring starts the stroke, on the nearer start where two rings stand close.
+constexpr float kStartReach = 32;
 constexpr int kBehind = -1;
 constexpr Seconds kSkipAfter = 0.3, kNextMaze = 0.8, kBurstAfter = 0.4;
 
@@ -64,14 +67,25 @@ void MazeView::touchBegan(Point p) {
         if (whichMaze > kMazes - 1) whichMaze = 0;
         scheduleOnce(&MazeView::redirToSelf, kSkipAfter);
     }
-    for (int d : {1, 3}) {
-        if (!routeDots[static_cast<std::size_t>(d - 1)]->boundingBox().contains(p)) continue;
-        tracing = true;
-        activeRoute = d == 1 ? 1 : 2;
-        lastPoint = p;
-        pathCapture();
-        return;
+    const int start = startUnder(p);
+    if (start == 0) return;
+    tracing = true;
+    activeRoute = start;
+    lastPoint = p;
+    pathCapture();
+}
+
+// The route whose start is under the finger: its dot's box, or its ring; 0 if neither.
+int MazeView::startUnder(Point p) const {
+    int nearest = 0;
+    float nearestDistance = kStartReach;
+    for (int r = 1; r <= kRoutes; ++r) {
+        const Sprite& dot = *routeDots[r == 1 ? 0 : 2];
+        if (dot.boundingBox().contains(p)) return r;
+        const float distance = dot.position().distanceTo(p);
+        if (distance <= nearestDistance) nearest = r, nearestDistance = distance;
     }
+    return nearest;
 }
 
 // The route's cover, whole, into its canvas: whatever was rubbed away before is covered again.

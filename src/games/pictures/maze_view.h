@@ -31,6 +31,7 @@ private:
     };
     Route& route(int r) { return routes[static_cast<std::size_t>(r - 1)]; }
     void rub(stage::Point from, stage::Point to);
+    int startUnder(stage::Point p) const;
 
     int activeRoute = 0;
     bool tracing = false;

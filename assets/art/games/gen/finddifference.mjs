@@ -122,8 +122,12 @@ function pairPicture(n, side) {
  </g>`;
 }
 
-// the mark of a found difference: a rose ring with a white halo, its size the tap area
-const ring = `<circle r="36" fill="none" stroke="#fff" stroke-width="13" opacity=".9"/><circle r="36" fill="none" stroke="#ee3d8a" stroke-width="7"/><circle r="36" fill="none" stroke="#c2357a" stroke-width="1.5"/>`;
+// The mark of a found difference, its size the tap area: a soft golden glow round the place and a gold star
+// with a tick hanging at its upper right. Two differences of a pair may lie only 31 points apart, so
+// the mark has no hard ring to cross its neighbour's: glows melt together, and the stars, all at the
+// same corner, never touch.
+const ring = `<circle r="40" fill="url(#fdFound)"/>
+  <g transform="translate(25 -25)"><circle r="14" fill="#3a2a4a" opacity=".25" transform="translate(0 2)"/><circle r="13" fill="url(#gold)" stroke="#cf8a12" stroke-width="3"/><path d="M-5.5 0l4 4.5 7-8" fill="none" stroke="#fff" stroke-width="3.5"/></g>`;
 
 function tab() {
   return `<rect x="-58" y="-30" width="116" height="66" rx="33" fill="#3a2a4a" opacity=".25"/>
@@ -140,7 +144,8 @@ export function build() {
  <linearGradient id="fdSnow" x2="0" y2="1"><stop stop-color="#fff"/><stop offset="1" stop-color="#e6f4fd"/></linearGradient>
  <linearGradient id="fdHat" x2="0" y2="1"><stop stop-color="#9a74d6"/><stop offset="1" stop-color="#6a42a8"/></linearGradient>`;
   const skyDefs = snowDefs + Object.entries(SKIES).map(([k, [a, b]]) => `<linearGradient id="fd${k}" x2="0" y2="1"><stop stop-color="${a}"/><stop offset="1" stop-color="${b}"/></linearGradient>`).join('\n ');
-  const fdDefs = `${defs}\n ${skyDefs}\n <clipPath id="fdFrame"><rect x="${-W / 2 + 3}" y="${-H / 2 + 3}" width="${W - 6}" height="${H - 8}" rx="28"/></clipPath>`;
+  const fdDefs = `${defs}\n ${skyDefs}\n <radialGradient id="fdFound"><stop offset=".5" stop-color="#fff3a0" stop-opacity="0"/><stop offset=".68" stop-color="#fff3a0" stop-opacity=".55"/><stop offset=".8" stop-color="#ffb52e" stop-opacity=".8"/><stop offset="1" stop-color="#ffb52e" stop-opacity="0"/></radialGradient>
+ <clipPath id="fdFrame"><rect x="${-W / 2 + 3}" y="${-H / 2 + 3}" width="${W - 6}" height="${H - 8}" rx="28"/></clipPath>`;
   const parts = [background('FindDifference_Bg', ` ${body}\n ${titleRibbon(536, 621, 500)}`)];
   for (let n = 1; n <= 10; n++) {
     parts.push(picture(`Difference${n}_1`, LEFT, SIZE, pairPicture(n, 1), { hidden: n > 1 }));
@@ -150,5 +155,5 @@ export function build() {
   parts.push(picture('DifferenceWrong', [sx, sy], [84, 84], at(sx, sy, ring)));
   parts.push(picture('Difference_Tab', [964, 625], [124, 78], at(964, 625, tab())));
   parts.push(`<text x="536" y="${Y(621) + 18}" font-family="Fredoka" font-weight="600" font-size="50" text-anchor="middle" fill="#fff">Find The Difference</text>`);
-  return writeSheet('finddifference.svg', 'The spot-the-difference game: ten pairs, five differences each, the ring of a found one and the counter tab.', fdDefs, parts);
+  return writeSheet('finddifference.svg', 'The spot-the-difference game: ten pairs, five differences each, the mark of a found one and the counter tab.', fdDefs, parts);
 }

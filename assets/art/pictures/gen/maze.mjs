@@ -21,6 +21,8 @@ const CENTRE = { x: PLACE[0], y: PLACE[1] };
 const MAX_OFF = 6;  // how far the maze's middle may lie from the board's, in points
 const AREA = { left: 78, right: 952, bottom: 52, top: 566 };  // design points the maze may take
 const FLOOR = '#fff4dc';
+// corridors a finger can follow: a cell of about 64 points, the size of anything a child drags
+const CELL = { min: 58, max: 70, best: 66 };
 const THEMES = [null,
   ['#7cc46a', '#4a8f3c'], ['#8fb8e8', '#4d78b8'], ['#e79ac0', '#b45a8a'], ['#b9a2ea', '#7c4cc0'], ['#f2c45a', '#c28a1c'],
   ['#6cc7b4', '#2f8a78'], ['#f09a7a', '#c05a3a'], ['#9fd36a', '#5a9a2a'], ['#8ed0f0', '#3b8fc4'], ['#d7a06a', '#9a6a3a'],
@@ -47,7 +49,7 @@ function span(coords, phase, s, lo, hi, mid) {
 // of their own, the maze centred.
 function layGrid(dots) {
   let best = null;
-  for (let s = 46; s <= 60; s += 1) {
+  for (let s = CELL.min; s <= CELL.max; s += 1) {
     for (let ox = 0; ox < s; ox += 1) {
       for (let oy = 0; oy < s; oy += 1) {
         const h = span(dots.map(([x]) => x), ox, s, AREA.left, AREA.right, CENTRE.x);
@@ -60,7 +62,7 @@ function layGrid(dots) {
           const fx = (x - ox) % s, fy = (y - oy) % s;
           return Math.min(fx, s - fx, fy, s - fy);
         }));
-        const score = margin - Math.abs(s - 52) * 0.3 - (h.off + v.off) * 0.3;
+        const score = margin - Math.abs(s - CELL.best) * 0.3 - (h.off + v.off) * 0.3;
         if (!best || score > best.score)
           best = { s, x0: h.from, y0: v.from, cols: h.count, rows: v.count, cells, margin, score };
       }
@@ -163,11 +165,16 @@ const TRAIL = 26, COVER = 38;
 const trail = (pts, colour) => `<path d="${polyline(pts)}" fill="none" stroke="${colour}" stroke-width="${TRAIL}"/>
   <path d="${polyline(pts)}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="2 14" opacity=".9"/>`;
 const cover = (pts) => `<path d="${polyline(pts)}" fill="none" stroke="${FLOOR}" stroke-width="${COVER}"/>`;
-const startRing = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="22" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
+// A route's start: a green ring that the game answers to within 32 points of its dot, drawn that
+// big where the two starts stand apart and smaller where they stand close, so that they never touch.
+const RING = 30;
+const ringRadius = (m) => { const [a, , b] = DOTS[m]; return Math.min(RING, Math.hypot(a[0] - b[0], a[1] - b[1]) / 2 - 3); };
+const startRing = ([x, y], m) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="${r(ringRadius(m))}" fill="url(#go)" stroke="#2c8a25" stroke-width="3" opacity=".9"/>`;
 // The princess of every scene, her portrait standing on the start.
 let portraits = 0;
-const princess = ([x, y]) => `${startRing([x, y])}<g transform="translate(${r(x)} ${r(Y(y) - 2)})">${princessPortrait(27, `mazePrincess${++portraits}`)}</g>`;
-const castle = ([x, y]) => emoji('castle', x, Y(y) - 4, 54);
+const princess = ([x, y], m) => `${startRing([x, y], m)}<g transform="translate(${r(x)} ${r(Y(y) - 2)})">${princessPortrait(27, `mazePrincess${++portraits}`)}</g>`;
+// our castle, the one the child mends, waits at the goal
+const castle = ([x, y]) => `<circle cx="${r(x)}" cy="${r(Y(y))}" r="30" fill="url(#gold)" stroke="#cf8a12" stroke-width="3" opacity=".9"/><use href="#castle" transform="translate(${r(x)} ${r(Y(y) + 18)}) scale(.1)"/>`;
 
 function mazePictures(m) {
   const { g, open, route1, route2, dots } = makeMaze(m);
@@ -180,10 +187,10 @@ function mazePictures(m) {
   const opt = { hidden: m > 1 };
   return [
     // route 1's line: the whole maze, its trail, the princess and the castle
-    picture(`MazeView_Line${m}_2`, PLACE, SIZE, `${floor}${hedges}${trail(p1, '#ff7fb4')}${princess(d1)}${castle(d2)}${startRing(d3)}`, opt),
-    picture(`MazeView_Line${m}_1`, PLACE, SIZE, `${cover(p1)}${princess(d1)}${castle(d2)}`, opt),
-    picture(`MazeView_Line${m}_4`, PLACE, SIZE, `${trail(p2, '#ff7fb4')}${startRing(d3)}`, opt),
-    picture(`MazeView_Line${m}_3`, PLACE, SIZE, `${cover(p2)}${startRing(d3)}`, opt),
+    picture(`MazeView_Line${m}_2`, PLACE, SIZE, `${floor}${hedges}${trail(p1, '#ff7fb4')}${princess(d1, m)}${castle(d2)}${startRing(d3, m)}`, opt),
+    picture(`MazeView_Line${m}_1`, PLACE, SIZE, `${cover(p1)}${princess(d1, m)}${castle(d2)}`, opt),
+    picture(`MazeView_Line${m}_4`, PLACE, SIZE, `${trail(p2, '#ff7fb4')}${startRing(d3, m)}`, opt),
+    picture(`MazeView_Line${m}_3`, PLACE, SIZE, `${cover(p2)}${startRing(d3, m)}`, opt),
   ];
 }
 

@@ -149,8 +149,11 @@ export function princessPortrait(radius, id) {
   <circle r="${radius}" fill="none" stroke="#c2357a" stroke-width="3"/>`;
 }
 
+// Our castle, pink with lilac roofs, the one the child mends: the shared shape, 196 wide on its ground.
+const castle = () => '<use href="#castle" transform="translate(0 84) scale(.37)"/>';
+
 export const PICTURES = {
-  BUTTERFLY: noto('butterfly'), DRESS: noto('dress'), CROWN: noto('crown'), CASTLE: noto('castle'),
+  BUTTERFLY: noto('butterfly'), DRESS: noto('dress'), CROWN: noto('crown'), CASTLE: castle,
   DRAGON: noto('dragon'), PRINCESS: princess, RABBIT: noto('rabbit'), FROG: noto('frog'), STICK: stick,
   HOUSE: noto('house'), SANDAL: noto('womans-sandal'), MIRROR: noto('mirror'), GLOVES: noto('gloves'),
   PERFUME: perfume, NECKLACE: necklace, PILLOW: pillow, CARRIAGE: carriage, KEY: noto('key'),

@@ -77,10 +77,12 @@ function matchWord() {
   ${places}`;
     parts.push(picture(`View20AnsBox${L}`, [cx, 91], [w, h], at(cx, 91, art), { hidden: L > 3 }));
   }
-  // the dot under each jumbled letter: green, "start here"; the slot's dot: a ring to aim at, its box
-  // narrower than the columns so that a slanting line does not brush a neighbour's on its way
-  parts.push(picture('View20_Dot', [697, 462], [52, 64], at(697, 462, `<circle cy="3" r="19" fill="#1f5c2c" opacity=".25"/><circle r="18" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><circle cx="-6" cy="-6" r="5" fill="#fff" opacity=".8"/>`)));
-  parts.push(picture('View20_Dot2', [697, 161], [44, 40], at(697, 161, `<circle r="17" fill="#fff" stroke="#a545de" stroke-width="5"/><circle r="6" fill="#a545de"/>`)));
+  // the dot under each jumbled letter: green, "start here", as big as columns 47 points apart allow;
+  // its box is as wide as a column and reaches up over the letter, so that a finger put on the letter
+  // starts the line too. The slot's dot: a ring to aim at (the game reaches it within 20 points of
+  // its centre, so that a slanting line does not brush a neighbour's on its way)
+  parts.push(picture('View20_Dot', [697, 462], [52, 124], at(697, 462, `<circle cy="3" r="20" fill="#1f5c2c" opacity=".25"/><circle r="19" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><circle cx="-6.5" cy="-6.5" r="5" fill="#fff" opacity=".8"/>`)));
+  parts.push(picture('View20_Dot2', [697, 161], [46, 46], at(697, 161, `<circle r="19" fill="#fff" stroke="#a545de" stroke-width="5"/><circle r="7" fill="#a545de"/>`)));
   parts.push(`<text x="490" y="${Y(604) + 13}" font-family="Fredoka" font-weight="600" font-size="40" text-anchor="middle" fill="#fff">Guess The Word</text>`);
   return writeSheet('matchword.svg', 'Guess the word: the picture of each of the thirty words, the slot rows by word length and the two dots.', `${defs}\n ${gradients}`, parts);
 }
@@ -176,50 +178,105 @@ function wordBox() {
 
 // --- the word search
 
-// Each bunch's objects: where they stand and their scale in the game, so that each shows about 150
-// points high whatever its scale.
+// Each bunch's objects: where they stand, their scale in the game and where the game writes their
+// number, so that each shows about 150 points high whatever its scale.
 const SEARCH_OBJECTS = [
-  [[670, 469, 1.0], [463, 356, 1.0], [672, 239, 1.0], [879, 227, 1.0], [905, 460, 1.0]],
-  [[855, 232, 0.5], [691, 447, 0.5], [667, 222, 0.5], [882, 439, 0.5], [504, 381, 1.0]],
-  [[901, 470, 0.7], [731, 489, 0.6], [878, 209, 0.7], [749, 281, 0.4], [536, 320, 0.8]],
-  [[701, 416, 0.5], [897, 433, 0.4], [897, 205, 0.5], [469, 415, 0.6], [692, 209, 0.5]],
-  [[663, 226, 0.4], [897, 466, 0.5], [494, 363, 0.7], [698, 451, 0.4], [883, 240, 0.4]],
+  [[670, 469, 1.0, 569, 540], [463, 356, 1.0, 403, 433], [672, 239, 1.0, 616, 314], [879, 227, 1.0, 755, 273], [905, 460, 1.0, 824, 543]],
+  [[855, 232, 0.5, 791, 255], [691, 447, 0.5, 631, 503], [667, 222, 0.5, 608, 286], [882, 439, 0.5, 809, 503], [504, 381, 1.0, 399, 421]],
+  [[901, 470, 0.7, 827, 540], [731, 489, 0.6, 685, 554], [878, 209, 0.7, 840, 272], [749, 281, 0.4, 705, 337], [536, 320, 0.8, 478, 409]],
+  [[701, 416, 0.5, 632, 452], [897, 433, 0.4, 825, 481], [897, 205, 0.5, 788, 275], [469, 415, 0.6, 349, 515], [692, 209, 0.5, 578, 231]],
+  [[663, 226, 0.4, 620, 276], [897, 466, 0.5, 796, 517], [494, 363, 0.7, 358, 431], [698, 451, 0.4, 643, 526], [883, 240, 0.4, 829, 287]],
 ];
 const SHOWN = 150;
+// How far each word's drawing reaches from its centre to the left, right, top and bottom, as shares
+// of its square (measured from the rendered pictures, the faint floor shadow left out).
+const REACH = {
+  CASTLE: [0.46, 0.46, 0.2, 0.4], DRESS: [0.3, 0.32, 0.4, 0.36], STICK: [0.39, 0.39, 0.35, 0.27], CROWN: [0.39, 0.38, 0.38, 0.35],
+  BUTTERFLY: [0.39, 0.39, 0.36, 0.3], GLOVES: [0.38, 0.38, 0.37, 0.34], FROG: [0.38, 0.38, 0.32, 0.34], HOUSE: [0.38, 0.38, 0.39, 0.37],
+  MIRROR: [0.29, 0.29, 0.4, 0.36], PRINCESS: [0.23, 0.23, 0.5, 0.49], NECKLACE: [0.39, 0.39, 0.29, 0.47], PERFUME: [0.39, 0.39, 0.49, 0.41],
+  PILLOW: [0.41, 0.41, 0.39, 0.39], KEY: [0.38, 0.38, 0.4, 0.36], CARRIAGE: [0.41, 0.41, 0.45, 0.42], CAKE: [0.3, 0.3, 0.36, 0.38],
+  LOCK: [0.25, 0.25, 0.36, 0.36], CUP: [0.41, 0.48, 0.48, 0.37], UNICORN: [0.36, 0.35, 0.39, 0.36], BOW: [0.39, 0.38, 0.35, 0.34],
+  ICECREAM: [0.2, 0.22, 0.4, 0.36], RING: [0.28, 0.28, 0.4, 0.36], GIFT: [0.36, 0.36, 0.4, 0.36], LOLLIPOP: [0.37, 0.37, 0.4, 0.37],
+  LIPSTICK: [0.23, 0.23, 0.4, 0.36],
+};
+const SEARCH_ROOM = { left: 330, right: 1000, bottom: 110, top: 640 };  // where objects may show
+
+// The game writes each object's number at a fixed place, so each object is drawn where its number
+// stands just above its top left corner: shifted inside its picture (whose box, centred on the
+// object's place, grows to hold the shift) and, where a shift alone would crowd a neighbour, drawn
+// smaller. Objects are tapped first come first served, so no object's box may reach further over a
+// later object than it did unshifted, and no two objects or a number and an object overlap.
+function searchLayout(bunch, words) {
+  const rect = (cx, cy, hw, hh) => ({ l: cx - hw, r: cx + hw, b: cy - hh, t: cy + hh });
+  const overlap = (a, b) => Math.max(0, Math.min(a.r, b.r) - Math.max(a.l, b.l)) * Math.max(0, Math.min(a.t, b.t) - Math.max(a.b, b.b));
+  // where a picture's drawing shows, within its square
+  const seen = (x, y, shown, [l, rt, t, b]) => ({ l: x - l * shown, r: x + rt * shown, b: y - b * shown, t: y + t * shown });
+  const label = ([, , , lx, ly]) => rect(lx, ly, 16, 14);
+  const plain = bunch.map(([x, y], p) => ({ box: rect(x, y, SHOWN / 2, SHOWN / 2), vis: seen(x, y, SHOWN, REACH[words[p]]) }));
+  const placed = [];
+  bunch.forEach((o, p) => {
+    const [x, y, , lx, ly] = o;
+    let best = null;
+    for (const shown of [150, 140, 130, 120]) {
+      for (let dx = -50; dx <= 50; dx += 2) {
+        for (let dy = -50; dy <= 50; dy += 2) {
+          const vis = seen(x + dx, y + dy, shown, REACH[words[p]]);
+          const box = rect(x, y, shown / 2 + Math.abs(dx), shown / 2 + Math.abs(dy));
+          if (vis.l < SEARCH_ROOM.left || vis.r > SEARCH_ROOM.right || vis.b < SEARCH_ROOM.bottom || vis.t > SEARCH_ROOM.top) continue;
+          if (bunch.some((q) => overlap(label(q), vis) > 0)) continue;
+          if (placed.some((q) => overlap(q.vis, vis) > 16)) continue;
+          if (placed.some((q, i) => overlap(q.box, vis) > overlap(plain[i].box, plain[p].vis) + 1)) continue;
+          const cost = Math.hypot(lx - (vis.l - 12), ly - (vis.t + 4)) + (SHOWN - shown) * 0.4;
+          if (!best || cost < best.cost) best = { cost, dx, dy, shown, vis, box };
+        }
+      }
+    }
+    if (!best) throw new Error(`word search: no place for object ${p + 1} of a bunch`);
+    placed.push(best);
+  });
+  return placed;
+}
 
 function wordSearch() {
   const { defs, body } = calmSetting({ key: 'search', wall: ['#fff3d6', '#fffaee'], flags: FLAGS, motif: letterMotif('qrst', '#f7dca0') });
-  // a cosy room to search, over the whole board: a papered wall with a window and a shelf, a wooden
-  // floor; the rows stand on the wall at the left, the objects about the room
+  // a cosy room to search, over the whole board: a papered wall with a low window above the rows, a
+  // wooden floor; the rows stand on the wall at the left, the objects about the room, and no object's
+  // number falls on the window
   const room = `<g stroke-width="3">
   <rect x="-171" y="${Y(640)}" width="1366" height="${Y(105) - Y(640)}" fill="url(#searchPaper)"/>
   <rect x="-171" y="${Y(105)}" width="1366" height="${811 - Y(105)}" fill="url(#wood)" opacity=".55"/>
   <path d="M-171 ${Y(105)}h1366" stroke="#fff" stroke-width="10"/><path d="M-171 ${Y(105) + 5}h1366" stroke="#c28a52" stroke-width="3"/>
-  <rect x="750" y="${Y(600)}" width="170" height="130" rx="20" fill="#c8ecff" stroke="#e2b98a" stroke-width="6"/><path d="M835 ${Y(600)}v130M750 ${Y(535)}h170" stroke="#e2b98a" stroke-width="5"/>
-  <path d="M780 ${Y(585)}q30 10 40 40" fill="none" stroke="#fff" stroke-width="6" opacity=".8"/>
-  <path d="M735 ${Y(608)}q50 40 100 0q50 40 100 0" fill="#ffd1e6" stroke="#ee9cc2"/>
+  <rect x="170" y="${Y(630)}" width="250" height="62" rx="18" fill="#c8ecff" stroke="#e2b98a" stroke-width="6"/><path d="M253 ${Y(630)}v62M337 ${Y(630)}v62" stroke="#e2b98a" stroke-width="5"/>
+  <path d="M190 ${Y(580)}q20-24 46-30M274 ${Y(580)}q20-24 46-30" fill="none" stroke="#fff" stroke-width="5" opacity=".8"/>
+  <path d="M158 ${Y(638)}q66 30 132 0q66 30 132 0" fill="#ffd1e6" stroke="#ee9cc2"/>
  </g>`;
   const tray = at(540, 68, `${card(620, 84, '#fffdf8', '#e2b98a', 28)}`);
   const paper = `<pattern id="searchPaper" width="60" height="60" patternUnits="userSpaceOnUse"><rect width="60" height="60" fill="#fff6e4"/><rect width="30" height="60" fill="#fdebd0"/><circle cx="15" cy="30" r="4" fill="#fff" opacity=".9"/></pattern>`;
   const parts = [background('WordSearch_Bg', ` ${body}\n ${room}\n ${tray}`)];
   // a square's letter stands 3 left of and 10 below its centre, and its glyph sits low in its line:
-  // the square is drawn about the glyph, inside a box as wide as the squares stand apart
-  // (tall enough that a capital keeps clear of the rim)
-  const square = (fill, stroke, w) => `<rect x="-24" y="-12" width="44" height="52" rx="11" fill="#3a2a4a" opacity=".14"/><rect x="-24" y="-14" width="44" height="52" rx="11" fill="${fill}" stroke="${stroke}" stroke-width="${w}"/>`;
-  parts.push(picture('Square1', [100, 660], [52, 80], at(100, 660, square('#fff', '#e2b98a', 3))));
-  parts.push(picture('Square5', [160, 660], [52, 80], at(160, 660, `${square('#fff7c2', '#3bb53a', 4)}<path d="M-20-12h12" stroke="#fff" stroke-width="4"/>`)));
-  // a tile of the tray: its letter stands 2 left of and 7 below its centre, so its body is drawn about it
-  parts.push(picture('View23_AnsBox', [230, 660], [56, 80], at(230, 660, `<rect x="-26" y="-12" width="48" height="48" rx="12" fill="#1f5c2c" opacity=".2"/>
-  <rect x="-26" y="-15" width="48" height="48" rx="12" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><rect x="-20" y="-9" width="36" height="36" rx="8" fill="#f4ffe8"/>`)));
+  // the square is drawn about the glyph, 50 wide where the squares stand 53 apart, and tall enough
+  // that a capital keeps clear of the rim
+  const square = (fill, stroke, w) => `<rect x="-27" y="-12" width="50" height="52" rx="12" fill="#3a2a4a" opacity=".14"/><rect x="-27" y="-14" width="50" height="52" rx="12" fill="${fill}" stroke="${stroke}" stroke-width="${w}"/>`;
+  parts.push(picture('Square1', [100, 660], [58, 80], at(100, 660, square('#fff', '#e2b98a', 3))));
+  parts.push(picture('Square5', [160, 660], [58, 80], at(160, 660, `${square('#fff7c2', '#3bb53a', 4)}<path d="M-22-12h12" stroke="#fff" stroke-width="4"/>`)));
+  // a tile of the tray: its letter stands 2 left of and 7 below its centre, so its body is drawn about
+  // it, 56 points where the tiles stand 60 apart
+  parts.push(picture('View23_AnsBox', [230, 660], [60, 80], at(230, 660, `<rect x="-28.5" y="-15" width="53" height="53" rx="13" fill="#1f5c2c" opacity=".2"/>
+  <rect x="-28.5" y="-18" width="53" height="53" rx="13" fill="url(#go)" stroke="#2c8a25" stroke-width="3"/><rect x="-22" y="-11.5" width="40" height="40" rx="9" fill="#f4ffe8"/>`)));
   // solve: a round gold button with a magic wand that fills the row at once
   parts.push(picture('Setting_Solve', [975, 610], [96, 96], at(975, 610, `<circle cy="5" r="42" fill="#6b4a12" opacity=".28"/><circle r="38" fill="url(#gold)" stroke="#fff" stroke-width="6"/>
   <path d="M-26-22q10-14 28-16" fill="none" stroke="#fff" stroke-width="6" opacity=".75"/>
   <path d="M-16 18L10-8" stroke="#5b2f8f" stroke-width="8"/><path d="M-16 18L10-8" stroke="#fff" stroke-width="3" stroke-dasharray="4 6"/>
   <use href="#star" transform="translate(13 -11) scale(.45)" fill="#fff" stroke="#cf8a12" stroke-width="3"/>
   <use href="#spark" transform="translate(-14 -14) scale(.6)"/><use href="#spark" transform="translate(22 14) scale(.5)"/>`)));
+  const layouts = SEARCH_OBJECTS.map((bunch, b) => searchLayout(bunch, LISTS.kSearchWords.slice(5 * b, 5 * b + 5)));
   LISTS.kSearchWords.forEach((word, n) => {
-    const [x, y, scale] = SEARCH_OBJECTS[Math.floor(n / 5)][n % 5], size = Math.round(SHOWN / scale);
-    parts.push(picture(`View23_Obj${n + 1}`, [x, y], [size, size], at(x, y, wordPicture(word, size)), { hidden: n >= 5 }));
+    const [x, y, scale] = SEARCH_OBJECTS[Math.floor(n / 5)][n % 5];
+    const { dx, dy, shown } = layouts[Math.floor(n / 5)][n % 5];
+    // in the picture's own points, which the game scales by `scale`
+    const box = [Math.ceil((shown + 2 * Math.abs(dx)) / scale), Math.ceil((shown + 2 * Math.abs(dy)) / scale)];
+    const drawing = `<g transform="translate(${r(dx / scale)} ${r(-dy / scale)})">${wordPicture(word, shown / scale)}</g>`;
+    parts.push(picture(`View23_Obj${n + 1}`, [x, y], box, at(x, y, drawing), { hidden: n >= 5 }));
   });
   return writeSheet('wordsearch.svg', 'The word search: the room to search, the rows\' squares, the letter tile, the solve button and the twenty-five objects at their places.', `${defs}\n ${paper}\n ${gradients}`, parts);
 }
