@@ -80,11 +80,12 @@ void Driver::frame() {
     stage::director().step(kFrame);
     if (renders_ && ensureScreen()) {
         screen_->draw->paint(stage::takeTargetPasses(), true);
-        return;
+    } else {
+        stage::takeReleasedTargets();
+        for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
+            if (pass.saved) pass.saved(false);
     }
-    stage::takeReleasedTargets();
-    for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
-        if (pass.saved) pass.saved(false);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::wait(float seconds) {

@@ -3,6 +3,7 @@
 // share. It starts on the home screen as a launch does.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,8 @@ public:
     bool show();
     const std::string& error() const { return error_; }
     double time() const;
+    // Runs after every frame while set: for a tool that watches a whole play-through as it goes.
+    std::function<void()> afterFrame;
 
 private:
     struct Screen;
