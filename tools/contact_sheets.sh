@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Contact sheets of every scene (its start, each popup or kind of board, its end) at the frame sizes
+# Contact sheets of every scene (its start, each popup or kind of board, its end; for a room also its
+# middle: repaired, during the cleaning, and clean before the level-complete panel) at the frame sizes
 # that matter: the 4:3 design, a 16:9 screen and a notched phone. Needs a built tree (./test.sh or
 # cmake --build --preset release) and ImageMagick's montage.
 #

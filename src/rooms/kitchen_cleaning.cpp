@@ -17,6 +17,9 @@ namespace {
 constexpr std::array<Point, 7> kTrashHome = {
     {{551, 135}, {643, 123}, {727, 121}, {554, 35}, {805, 125}, {638, 35}, {593, 93}}};
 constexpr int kTrash = 7;
+// The seven pieces lie close together, so their markers are drawn smaller than the others: at full
+// size they would stack over one another and hide the rubbish they point at.
+constexpr float kTrashMarkerScale = 0.6f;
 constexpr Rect kBinMouth{881, 102, 77, 24};
 constexpr Point kBinAt{922, 62}, kBinGone{1522, 62};
 constexpr Point kIntoBin{926, 93}, kBinBottom{924, 42};
@@ -114,6 +117,7 @@ void Kitchen::buildCleaning() {
     for (int i = 1; i <= kTrash; ++i) {
         const auto k = static_cast<std::size_t>(i);
         trashMarker[k] = &put("RC_Hint.png", kTrashHome[k - 1], 2);
+        trashMarker[k]->setScale(kTrashMarkerScale * sx, kTrashMarkerScale * sy);
         trashMarker[k]->setVisible(false);
         bobAbove(*trashMarker[k], trashMarker[k]->position());
     }

@@ -132,7 +132,8 @@ TEST_P(RoomRoughPlay, AToolTappedAgainAsItLeavesStillGoes) {
     std::set<const stage::Node*> caughtFading;
     int liftsSeen = d.lifts();
     int retaps = 0;
-    d.betweenSteps([&](Driver& child) {
+    d.afterEveryFrame([&](Driver& child) {
+        if (child.touching()) return;
         const bool justLifted = child.lifts() != liftsSeen;
         liftsSeen = child.lifts();
         for (const Shown& s : child.nodes()) {
@@ -144,7 +145,7 @@ TEST_P(RoomRoughPlay, AToolTappedAgainAsItLeavesStillGoes) {
         }
     });
     room.finish(d);
-    d.betweenSteps({});
+    d.afterEveryFrame(nullptr);
     d.wait(1.5);
     EXPECT_GT(retaps, 0);
     EXPECT_TRUE(islevecomplete);

@@ -85,10 +85,10 @@ void Driver::frame() {
         for (stage::TargetPass& pass : stage::takeTargetPasses())  // no pixels: nothing to paint or write
             if (pass.saved) pass.saved(false);
     }
-    if (betweenSteps_ && !inBetween_ && !touching_[0] && !touching_[1]) {
-        inBetween_ = true;
-        betweenSteps_(*this);
-        inBetween_ = false;
+    if (watcher_ && !watching_) {
+        watching_ = true;
+        watcher_(*this);
+        watching_ = false;
     }
 }
 
@@ -112,7 +112,7 @@ void Driver::move(stage::Point p, int finger) {
 
 void Driver::up(int finger) {
     touching_.at(static_cast<std::size_t>(finger)) = false;
-    if (!inBetween_) ++lifts_;
+    if (!watching_) ++lifts_;
     stage::director().touch(stage::Director::Phase::Ended, finger,
                             fingers_.at(static_cast<std::size_t>(finger)));
     frame();

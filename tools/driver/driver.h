@@ -84,10 +84,11 @@ public:
     bool show();
     const std::string& error() const { return error_; }
     double time() const;
-    // A child who does something of their own between the steps of a play: called after every frame
-    // in which no finger is on the glass, and not again while it touches the screen itself.
-    void betweenSteps(std::function<void(Driver&)> act) { betweenSteps_ = std::move(act); }
-    // How often a finger was lifted by the play itself (not by what betweenSteps does).
+    // Something that watches a play as it goes, or a child who does something of their own between
+    // its steps: called after every frame while set, and not again for the frames it runs itself.
+    void afterEveryFrame(std::function<void(Driver&)> watch) { watcher_ = std::move(watch); }
+    // Whether a finger is on the glass, and how often one was lifted (not counting the watcher's own).
+    bool touching() const { return touching_[0] || touching_[1]; }
     int lifts() const { return lifts_; }
 
 private:
@@ -96,8 +97,8 @@ private:
     std::unique_ptr<Screen> screen_;
     std::array<stage::Point, 2> fingers_{};  // where each finger is, for its end
     std::array<bool, 2> touching_{};
-    std::function<void(Driver&)> betweenSteps_;
-    bool inBetween_ = false;
+    std::function<void(Driver&)> watcher_;
+    bool watching_ = false;
     int lifts_ = 0;
     bool ensureScreen();
     std::string error_;
