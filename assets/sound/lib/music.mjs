@@ -1,11 +1,15 @@
 // The background music: an ABC score, abc2midi, fluidsynth with the GM sound font, lame.
 // The score is rendered three times over and only the middle pass is kept: its start carries
 // the ringing tail of the pass before, exactly as its end is cut into the pass after, so the
-// file loops without a seam.
+// file loops without a seam. The game plays the music far below full volume, so it is mastered
+// loud: raised to its loudness over all three passes, its peaks held by a gentle look-ahead
+// limiter, which is in the same state at both ends of the middle pass, so the loop stays whole.
 import path from 'node:path';
 import { rename } from 'node:fs/promises';
-import { run, measure, decibels, mustSound, levelAndEncode } from './tools.mjs';
+import { run, measure, decibels, mustSound, levelAndEncode, limits } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
+import { integratedLoudness } from './loudness.mjs';
+import { readSamples, writeSamples } from './samples.mjs';
 
 // Splits the score into its header and one body per voice ("V:" line, then its music).
 function voices(abc) {
@@ -51,9 +55,11 @@ export async function buildMusic(music, { out, work, log }) {
   const full = `${work}.full.wav`;
   await renderAbc(thrice(abc), full, { work });
   await mustSound(full);
+  const limited = `${work}.limited.wav`;
+  await master(full, limited, { pass, target: limits.loudness + music.level });
+  const seam = await seamMismatch(limited, pass, work);
   const middle = `${work}.middle.wav`;
-  await run('sox', ['-R', '-V1', full, middle, 'trim', String(pass), String(pass)]);
-  const seam = await seamMismatch(full, pass, work);
+  await run('sox', ['-R', '-V1', limited, middle, 'trim', String(pass), String(pass)]);
   if (seam > -30) throw new Error(`the loop point differs from the start by ${seam.toFixed(1)} dB`);
   const encoded = `${work}.mp3`;
   const measures = await levelAndEncode(middle, encoded, { offset: music.level, bitrate: 128, work });
@@ -61,6 +67,60 @@ export async function buildMusic(music, { out, work, log }) {
   log(`${music.file}: one pass ${pass.toFixed(2)} s; at the loop point the sound differs from the ` +
     `start by ${seam.toFixed(1)} dB`);
   return { ...measures, seam };
+}
+
+const limiter = {
+  ceiling: -2.5, // dBFS for the samples; the encoded file's true peak stays under -1 dBTP
+  lookAhead: 0.002, // s: the gain is down before a peak arrives
+  release: 0.12, // s: how fast it comes back up, slow enough not to pump
+};
+
+// The gain that keeps every sample of the linked channels under `ceiling` (an amplitude): at each
+// sample the least gain any sample in the look-ahead needs, averaged over the look-ahead so that
+// it glides down and is fully down at the peak, then let up no faster than the release.
+export function limitGain(channels, ceiling, rate) {
+  const n = channels[0].length, ahead = Math.max(1, Math.round(limiter.lookAhead * rate));
+  const need = new Float64Array(n);
+  for (let i = 0; i < n; i++) {
+    let peak = 0;
+    for (const c of channels) peak = Math.max(peak, Math.abs(c[i]));
+    need[i] = peak > ceiling ? ceiling / peak : 1;
+  }
+  // The least need over [i, i + ahead], by a monotonic queue of candidates.
+  const least = new Float64Array(n), queue = new Int32Array(n);
+  let head = 0, tail = 0;
+  for (let i = n - 1; i >= 0; i--) {
+    while (tail > head && need[queue[tail - 1]] >= need[i]) tail--;
+    queue[tail++] = i;
+    while (queue[head] > i + ahead) head++;
+    least[i] = need[queue[head]];
+  }
+  const gain = new Float64Array(n), back = Math.exp(-1 / (limiter.release * rate));
+  let sum = 0, held = 1;
+  for (let i = 0; i < n; i++) {
+    sum += least[i] - (i > ahead ? least[i - ahead - 1] : 0);
+    const smooth = (sum + Math.max(0, ahead - i)) / (ahead + 1); // before the start, no reduction
+    held = Math.min(smooth, 1 - (1 - held) * back);
+    gain[i] = held;
+  }
+  return gain;
+}
+
+// Raises the render to `target` LUFS (as its middle pass measures) under the limiter: the gain
+// is found again once, since limiting takes a little loudness off.
+async function master(full, out, { pass, target }) {
+  const rate = 44100;
+  const channels = await readSamples(full, rate);
+  const middleLoudness = async wav =>
+    integratedLoudness((await readSamples(wav, 48000)).map(c => c.subarray(pass * 48000, 2 * pass * 48000)));
+  const ceiling = 10 ** (limiter.ceiling / 20);
+  const at48 = async chans => { await writeSamples(chans, out, rate); return middleLoudness(out); };
+  let raise = target - await middleLoudness(full);
+  for (let round = 0; round < 2; round++) {
+    const raised = channels.map(c => c.map(x => x * 10 ** (raise / 20)));
+    const gain = limitGain(raised, ceiling, rate);
+    raise += target - await at48(raised.map(c => c.map((x, i) => x * gain[i])));
+  }
 }
 
 // How far the sound just after the loop point (the third pass starting) departs from the sound
