@@ -33,10 +33,10 @@ export async function readTables(sources, kind, columns) {
 
 // Every output with the recipe that makes it and the hash of that recipe and its code.
 async function plan(sources) {
-  const common = ['lib/tools.mjs', 'lib/loudness.mjs'];
+  const common = ['lib/tools.mjs', 'lib/loudness.mjs', 'lib/samples.mjs'];
   const voiceCode = await sourceOf(...common, 'lib/voice.mjs');
-  const effectCode = await sourceOf(...common, 'lib/samples.mjs', 'lib/midi.mjs', 'lib/effects.mjs');
-  const musicCode = await sourceOf(...common, 'lib/samples.mjs', 'lib/midi.mjs', 'lib/music.mjs');
+  const effectCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/effects.mjs');
+  const musicCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/music.mjs');
 
   const outputs = [];
   for (const row of await readTable(path.join(sources, 'music.tsv'), ['file', 'score', 'level'])) {

@@ -9,7 +9,7 @@ import { rename } from 'node:fs/promises';
 import { run, measure, decibels, mustSound, levelAndEncode, limits } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
 import { integratedLoudness } from './loudness.mjs';
-import { readSamples, writeSamples } from './samples.mjs';
+import { readSamples, writeSamples, limitGain } from './samples.mjs';
 
 // Splits the score into its header and one body per voice ("V:" line, then its music).
 function voices(abc) {
@@ -69,42 +69,7 @@ export async function buildMusic(music, { out, work, log }) {
   return { ...measures, seam };
 }
 
-const limiter = {
-  ceiling: -2.5, // dBFS for the samples; the encoded file's true peak stays under -1 dBTP
-  lookAhead: 0.002, // s: the gain is down before a peak arrives
-  release: 0.12, // s: how fast it comes back up, slow enough not to pump
-};
-
-// The gain that keeps every sample of the linked channels under `ceiling` (an amplitude): at each
-// sample the least gain any sample in the look-ahead needs, averaged over the look-ahead so that
-// it glides down and is fully down at the peak, then let up no faster than the release.
-export function limitGain(channels, ceiling, rate) {
-  const n = channels[0].length, ahead = Math.max(1, Math.round(limiter.lookAhead * rate));
-  const need = new Float64Array(n);
-  for (let i = 0; i < n; i++) {
-    let peak = 0;
-    for (const c of channels) peak = Math.max(peak, Math.abs(c[i]));
-    need[i] = peak > ceiling ? ceiling / peak : 1;
-  }
-  // The least need over [i, i + ahead], by a monotonic queue of candidates.
-  const least = new Float64Array(n), queue = new Int32Array(n);
-  let head = 0, tail = 0;
-  for (let i = n - 1; i >= 0; i--) {
-    while (tail > head && need[queue[tail - 1]] >= need[i]) tail--;
-    queue[tail++] = i;
-    while (queue[head] > i + ahead) head++;
-    least[i] = need[queue[head]];
-  }
-  const gain = new Float64Array(n), back = Math.exp(-1 / (limiter.release * rate));
-  let sum = 0, held = 1;
-  for (let i = 0; i < n; i++) {
-    sum += least[i] - (i > ahead ? least[i - ahead - 1] : 0);
-    const smooth = (sum + Math.max(0, ahead - i)) / (ahead + 1); // before the start, no reduction
-    held = Math.min(smooth, 1 - (1 - held) * back);
-    gain[i] = held;
-  }
-  return gain;
-}
+const ceilingDb = -2.5; // dBFS for the samples; the encoded file's true peak stays under -1 dBTP
 
 // Raises the render to `target` LUFS (as its middle pass measures) under the limiter: the gain
 // is found again once, since limiting takes a little loudness off.
@@ -113,7 +78,7 @@ async function master(full, out, { pass, target }) {
   const channels = await readSamples(full, rate);
   const middleLoudness = async wav =>
     integratedLoudness((await readSamples(wav, 48000)).map(c => c.subarray(pass * 48000, 2 * pass * 48000)));
-  const ceiling = 10 ** (limiter.ceiling / 20);
+  const ceiling = 10 ** (ceilingDb / 20);
   const at48 = async chans => { await writeSamples(chans, out, rate); return middleLoudness(out); };
   let raise = target - await middleLoudness(full);
   for (let round = 0; round < 2; round++) {
