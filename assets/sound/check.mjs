@@ -83,7 +83,7 @@ function frameLevels(samples, width, step = width) {
 const median = list => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 // Where a sound has been heard out: the end of its last 10 ms more than 40 dB under its loudest.
-function heardEnd({ rate, channels: [samples] }) {
+export function heardEnd({ rate, channels: [samples] }) {
   const width = Math.round(rate / 100);
   const levels = frameLevels(samples, width);
   const loudest = Math.max(...levels);
@@ -95,7 +95,7 @@ function heardEnd({ rate, channels: [samples] }) {
 // How a looped sound wraps: the quietest 10 ms across the wrap against its median 10 ms (a gap
 // shows as a deep dip), and the largest sample step across the wrap against the sound's own
 // (a click shows as a step far above any the sound makes).
-function seam({ rate, channels }) {
+export function seam({ rate, channels }) {
   let dip = Infinity, step = 0;
   for (const samples of channels) {
     const n = samples.length, width = Math.round(rate / 100), span = 5 * width;
