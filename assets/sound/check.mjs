@@ -44,6 +44,8 @@ export const slots = [
   { files: praises, slot: 0.61, next: 'the next shape\'s instruction, 0.61 s after the praise' },
   { files: range(1, 15, n => `${n}.mp3`), slot: 0.6, next: 'the praise, 0.6 s after a count-and-match number' },
   { files: range(1, 16, n => `FindWord_Snd${n}.mp3`), slot: 0.99, next: 'the praise, 0.99 s after the word-choice game\'s word' },
+  // W ("double-u") is left out: said in 0.5 s it would be gabbled, so it runs on into the word.
+  { files: [...'ABCDEFGHIJKLMNOPQRSTUVXYZ'].map(l => `${l}.mp3`), slot: 0.5, next: 'the word, 0.5 s after its last letter' },
 ];
 
 // A file's samples at 48 kHz through a sox effects chain, one array a channel.
