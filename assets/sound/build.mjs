@@ -24,7 +24,7 @@ const sourceOf = async (...files) => sha(...await Promise.all(files.map(f => rea
 
 // A kind's rows from its main table and from one table per scene beside it (voices.tsv,
 // voices-bedroom.tsv, ...), so that scenes add their sounds without touching each other's rows.
-async function readTables(sources, kind, columns) {
+export async function readTables(sources, kind, columns) {
   const names = (await readdir(sources)).filter(n => n === `${kind}.tsv` || (n.startsWith(`${kind}-`) && n.endsWith('.tsv')));
   const rows = [];
   for (const name of names.sort()) rows.push(...await readTable(path.join(sources, name), columns));
@@ -33,7 +33,7 @@ async function readTables(sources, kind, columns) {
 
 // Every output with the recipe that makes it and the hash of that recipe and its code.
 async function plan(sources) {
-  const common = ['lib/tools.mjs', 'lib/loudness.mjs'];
+  const common = ['lib/tools.mjs', 'lib/loudness.mjs', 'lib/samples.mjs'];
   const voiceCode = await sourceOf(...common, 'lib/voice.mjs');
   const effectCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/effects.mjs');
   const musicCode = await sourceOf(...common, 'lib/midi.mjs', 'lib/music.mjs');

@@ -11,7 +11,10 @@ import { loudness, integratedLoudness } from './lib/loudness.mjs';
 import { passLength } from './lib/music.mjs';
 import { voiceLine, endOfWord } from './lib/voice.mjs';
 import { execFileSync } from 'node:child_process';
-import { effect } from './lib/effects.mjs';
+import { effect, loopOf } from './lib/effects.mjs';
+import { limitGain } from './lib/samples.mjs';
+import { decodeGapless } from './lib/decode.mjs';
+import { seam } from './check.mjs';
 
 const score = `X:1
 M:3/4
@@ -43,15 +46,17 @@ const scratch = () => mkdtemp(path.join(tmpdir(), 'sound-out-'));
 
 test('every kind of source becomes a sounding, unclipped MP3, and an unchanged one is not made again', async () => {
   const src = await sources({
-    voices: ['hello.mp3\t0.9\tHello there!\t', 'B.mp3\t0.8\tB\tcut', 'fits.mp3\t1\tTidy up.\twithin 2'],
+    voices: ['hello.mp3\t0.9\tHello there!\t', 'B.mp3\t0.8\tB\tcut', 'fits.mp3\t1\tTidy up.\twithin 2',
+      'first.mp3\t0.8\t{bee} is for ball.\tcut'],
     effects: ['pop.mp3\tsynth\t-4\tsynth 0.1 sine 300-900 fade q 0.005 0.1 0.05\t',
+      'hiss.mp3\tsynth loop\t-8\tsynth 1.25 pinknoise tremolo 4 30\t',
       'ding.mp3\tmidi\t-3\tprog=9 q=160 | c2 e2 g4 ; prog=46 | C4\treverb 20'],
     music: ['tune.mp3\ttune.abc\t0'],
   });
   const out = await scratch();
   const lines = [];
   const manifest = await buildSound({ out, jobs: 4, sources: src, log: line => lines.push(line) });
-  const files = ['hello.mp3', 'B.mp3', 'fits.mp3', 'pop.mp3', 'ding.mp3', 'tune.mp3'];
+  const files = ['hello.mp3', 'B.mp3', 'fits.mp3', 'first.mp3', 'pop.mp3', 'hiss.mp3', 'ding.mp3', 'tune.mp3'];
   assert.deepEqual(Object.keys(manifest).sort(), [...files].sort());
   for (const file of files) {
     const m = await measure(path.join(out, file));
@@ -61,9 +66,16 @@ test('every kind of source becomes a sounding, unclipped MP3, and an unchanged o
   assert.ok(Math.abs(manifest['tune.mp3'].duration - 16) < 0.06, `tune lasts ${manifest['tune.mp3'].duration}`);
   assert.ok(manifest['tune.mp3'].seam < -30);
   assert.ok(manifest['B.mp3'].duration < 1, 'a cut letter keeps only the letter');
+  assert.ok(manifest['first.mp3'].duration < 0.7, `a braced word keeps only itself: ${manifest['first.mp3'].duration} s`);
+  // A loop lasts its turn to the sample, as the game's decoder plays it, and wraps with no gap or click.
+  const hiss = await decodeGapless(path.join(out, 'hiss.mp3'));
+  assert.equal(hiss.channels[0].length, 44100);
+  const wrap = seam(hiss);
+  assert.ok(wrap.dip > -6 && wrap.step < 1.5, JSON.stringify(wrap));
   // Spoken lines share one loudness, and an effect or the music sits its level under them, or as
   // near as its peak allows under the headroom.
-  const levels = [['hello.mp3', 0], ['B.mp3', 0], ['fits.mp3', 0], ['pop.mp3', -4], ['ding.mp3', -3], ['tune.mp3', 0]];
+  const levels = [['hello.mp3', 0], ['B.mp3', 0], ['fits.mp3', 0], ['pop.mp3', -4], ['hiss.mp3', -8], ['ding.mp3', -3],
+    ['tune.mp3', 0]];
   for (const [file, level] of levels) {
     const heard = await loudness(path.join(out, file));
     const atHeadroom = decibels((await measure(path.join(out, file))).peak) > limits.headroom - 1;
@@ -115,6 +127,8 @@ test('rows that cannot be built as written are refused with their place and file
     [{ file: 'a.mp3', rate: '3', text: 'x', mode: '' }, /rate "3"/],
     [{ file: 'a.mp3', rate: '1', text: '', mode: '' }, /no text/],
     [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'within' }, /mode "within"/],
+    [{ file: 'a.mp3', rate: '1', text: '{x} and {y}', mode: 'cut' }, /only a cut line keeps one \{word\}/],
+    [{ file: 'a.mp3', rate: '1', text: '{x} is for apple', mode: '' }, /only a cut line/],
   ];
   for (const [row, why] of voices)
     assert.throws(() => voiceLine({ ...row, where }), error => error.message.startsWith(where) && why.test(error.message));
@@ -123,6 +137,7 @@ test('rows that cannot be built as written are refused with their place and file
     [{ file: 'e.mp3', kind: 'synth', level: '', recipe: 'sine 1', after: '' }, /must start with "synth"/],
     [{ file: 'e.mp3', kind: 'midi', level: '', recipe: 'prog=9 c2', after: '' }, /no "\| notes"/],
     [{ file: 'e.mp3', kind: 'midi', level: 'loud', recipe: 'prog=9 | c2', after: '' }, /level "loud"/],
+    [{ file: 'e.mp3', kind: 'synth again', level: '', recipe: 'synth 1 sine 1', after: '' }, /only "loop" may follow/],
   ];
   for (const [row, why] of effects)
     assert.throws(() => effect({ ...row, where }), error => error.message.includes('e.mp3') && why.test(error.message));
@@ -160,4 +175,30 @@ test('a cut word keeps the tail that rings on past its end, and no more', async 
   const end = await endOfWord(wav('ringing.wav'), 0, 0.3);
   assert.ok(end >= 0.4 && end <= 0.42, `ends at ${end}`);
   await rm(dir, { recursive: true });
+});
+
+test('the limiter holds every sample under its ceiling and leaves what is under it alone', () => {
+  const rate = 44100;
+  const burst = Float64Array.from({ length: rate }, (_, i) => (i > 20000 && i < 20100 ? 0.9 : 0.2) * Math.sin(i / 7));
+  const gain = limitGain([burst], 0.5, rate);
+  assert.ok(burst.every((x, i) => Math.abs(x * gain[i]) <= 0.5 + 1e-9));
+  assert.ok(gain.slice(0, 19800).every(g => g === 1), 'the gain falls only within the look-ahead before a peak');
+  assert.ok(gain[rate - 1] > 0.99, 'and comes back up after it');
+  assert.ok(limitGain([burst.map(x => x / 2)], 0.5, rate).every(g => g === 1));
+});
+
+test('a loop crossfaded into its start wraps whole; a padded or hard-cut one shows its gap or click', () => {
+  const rate = 44100;
+  let seed = 1;
+  const noise = Float64Array.from({ length: 2 * rate }, () => ((seed = (seed * 16807) % 2147483647) / 2147483647 - 0.5) * 0.3);
+  const smooth = noise.map((_, i, a) => (a[i] + (a[i - 1] ?? 0) + (a[i - 2] ?? 0)) / 3); // steps as real sounds have
+  const joined = loopOf(smooth, rate);
+  assert.equal(joined.length, smooth.length - 0.25 * rate);
+  const whole = seam({ rate, channels: [joined] });
+  assert.ok(whole.dip > -3 && whole.step < 1.2, JSON.stringify(whole));
+  const padded = new Float64Array(smooth.length + 882);
+  padded.set(smooth);
+  assert.ok(seam({ rate, channels: [padded] }).dip < -20, 'a 20 ms pad is a gap');
+  const stepped = smooth.map((x, i) => (i < rate ? x + 0.4 : x)); // its end and start meet at a jump
+  assert.ok(seam({ rate, channels: [stepped] }).step > 1.5, 'a jump at the wrap is a click');
 });

@@ -3,10 +3,16 @@
 //   midi   each layer is "prog=N [vol=V] [q=BPM] | ABC notes", one General MIDI instrument
 //          playing sixteenth notes (L:1/16), rendered through fluidsynth with the GM sound font.
 // `after` is a sox effects chain on the mix; `level` (dB) places the effect against the voice.
+// A kind followed by "loop" makes a sound that the game plays looped: rendered `crossfade`
+// seconds longer than its loop, with that last stretch faded into its start, so that it wraps
+// with no gap and no click (and with no silence trimmed or padded at its ends).
 import path from 'node:path';
 import { rename } from 'node:fs/promises';
 import { run, mustSound, levelAndEncode } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
+import { readSamples, writeSamples } from './samples.mjs';
+
+export const crossfade = 0.25; // seconds
 
 const words = text => text.split(/\s+/).filter(Boolean);
 
@@ -18,14 +24,16 @@ export function effect(row) {
   if (!layers.length) fail('no recipe');
   const level = row.level === '' ? 0 : Number(row.level);
   if (!Number.isFinite(level)) fail(`level "${row.level}" is not a number of dB`);
-  if (row.kind === 'synth') {
+  const [kind, ...options] = words(row.kind);
+  if (kind === 'synth') {
     if (layers.some(layer => !layer.startsWith('synth '))) fail('a synth layer must start with "synth"');
-  } else if (row.kind === 'midi') {
+  } else if (kind === 'midi') {
     layers.forEach(layer => midiLayer(layer, fail));
   } else {
     fail(`kind "${row.kind}" is neither "synth" nor "midi"`);
   }
-  return { file: row.file, kind: row.kind, layers, after: words(row.after), level };
+  if (options.length > 1 || (options.length && options[0] !== 'loop')) fail(`kind "${row.kind}": only "loop" may follow`);
+  return { file: row.file, kind, loop: options[0] === 'loop', layers, after: words(row.after), level };
 }
 
 function midiLayer(layer, fail) {
@@ -60,14 +68,29 @@ async function renderLayers(sound, work) {
   return `${work}.mix.wav`;
 }
 
+// The loop of `samples`: its last `crossfade` seconds faded into its first, at equal power (the
+// two stretches are alike but not the same sound), so the wrap joins sample to sample.
+export function loopOf(samples, rate) {
+  const x = Math.round(crossfade * rate), n = samples.length - x;
+  if (n < x) throw new Error(`a loop must last more than twice its ${crossfade} s crossfade`);
+  const loop = samples.slice(0, n);
+  for (let i = 0; i < x; i++) {
+    const t = (i + 0.5) / x * Math.PI / 2;
+    loop[i] = samples[i] * Math.sin(t) + samples[n + i] * Math.cos(t);
+  }
+  return loop;
+}
+
 export async function buildEffect(sound, { out, work }) {
   const mixed = await renderLayers(sound, work);
   await mustSound(mixed);
   const shaped = `${work}.shaped.wav`;
   // Mono like the voice, with room below full scale for the shaping (a reverb adds energy);
   // then the tail that a synthesiser leaves after the last note goes, measured from the peak.
-  await run('sox', ['-R', '-V1', mixed, '-c', '1', shaped, 'norm', '-10', ...sound.after, 'norm', '-3',
-    'reverse', 'silence', '1', '0.005', '-60d', 'reverse', 'pad', '0', '0.02']);
+  // A loop keeps its length and is joined end to start instead.
+  const ends = sound.loop ? [] : ['reverse', 'silence', '1', '0.005', '-60d', 'reverse', 'pad', '0', '0.02'];
+  await run('sox', ['-R', '-V1', mixed, '-c', '1', shaped, 'norm', '-10', ...sound.after, 'norm', '-3', ...ends]);
+  if (sound.loop) await writeSamples([loopOf((await readSamples(shaped))[0], 44100)], shaped);
   const encoded = `${work}.mp3`;
   const measures = await levelAndEncode(shaped, encoded, { offset: sound.level, work });
   await rename(encoded, path.join(out, sound.file));

@@ -1,11 +1,15 @@
 // The background music: an ABC score, abc2midi, fluidsynth with the GM sound font, lame.
 // The score is rendered three times over and only the middle pass is kept: its start carries
 // the ringing tail of the pass before, exactly as its end is cut into the pass after, so the
-// file loops without a seam.
+// file loops without a seam. The game plays the music far below full volume, so it is mastered
+// loud: raised to its loudness over all three passes, its peaks held by a gentle look-ahead
+// limiter, which is in the same state at both ends of the middle pass, so the loop stays whole.
 import path from 'node:path';
 import { rename } from 'node:fs/promises';
-import { run, measure, decibels, mustSound, levelAndEncode } from './tools.mjs';
+import { run, measure, decibels, mustSound, levelAndEncode, limits } from './tools.mjs';
 import { renderAbc } from './midi.mjs';
+import { integratedLoudness } from './loudness.mjs';
+import { readSamples, writeSamples, limitGain } from './samples.mjs';
 
 // Splits the score into its header and one body per voice ("V:" line, then its music).
 function voices(abc) {
@@ -51,9 +55,11 @@ export async function buildMusic(music, { out, work, log }) {
   const full = `${work}.full.wav`;
   await renderAbc(thrice(abc), full, { work });
   await mustSound(full);
+  const limited = `${work}.limited.wav`;
+  await master(full, limited, { pass, target: limits.loudness + music.level });
+  const seam = await seamMismatch(limited, pass, work);
   const middle = `${work}.middle.wav`;
-  await run('sox', ['-R', '-V1', full, middle, 'trim', String(pass), String(pass)]);
-  const seam = await seamMismatch(full, pass, work);
+  await run('sox', ['-R', '-V1', limited, middle, 'trim', String(pass), String(pass)]);
   if (seam > -30) throw new Error(`the loop point differs from the start by ${seam.toFixed(1)} dB`);
   const encoded = `${work}.mp3`;
   const measures = await levelAndEncode(middle, encoded, { offset: music.level, bitrate: 128, work });
@@ -61,6 +67,25 @@ export async function buildMusic(music, { out, work, log }) {
   log(`${music.file}: one pass ${pass.toFixed(2)} s; at the loop point the sound differs from the ` +
     `start by ${seam.toFixed(1)} dB`);
   return { ...measures, seam };
+}
+
+const ceilingDb = -2.5; // dBFS for the samples; the encoded file's true peak stays under -1 dBTP
+
+// Raises the render to `target` LUFS (as its middle pass measures) under the limiter: the gain
+// is found again once, since limiting takes a little loudness off.
+async function master(full, out, { pass, target }) {
+  const rate = 44100;
+  const channels = await readSamples(full, rate);
+  const middleLoudness = async wav =>
+    integratedLoudness((await readSamples(wav, 48000)).map(c => c.subarray(pass * 48000, 2 * pass * 48000)));
+  const ceiling = 10 ** (ceilingDb / 20);
+  const at48 = async chans => { await writeSamples(chans, out, rate); return middleLoudness(out); };
+  let raise = target - await middleLoudness(full);
+  for (let round = 0; round < 2; round++) {
+    const raised = channels.map(c => c.map(x => x * 10 ** (raise / 20)));
+    const gain = limitGain(raised, ceiling, rate);
+    raise += target - await at48(raised.map(c => c.map((x, i) => x * gain[i])));
+  }
 }
 
 // How far the sound just after the loop point (the third pass starting) departs from the sound

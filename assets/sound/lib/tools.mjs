@@ -3,6 +3,7 @@
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { loudness } from './loudness.mjs';
+import { readSamples, writeSamples, limitGain } from './samples.mjs';
 
 // Runs a program and resolves with its standard output; a failure carries its standard error.
 export function run(program, args, { input } = {}) {
@@ -62,8 +63,9 @@ export async function mustSound(wav) {
 // Levels `wav` to the voice's loudness plus `offset` dB (effects and music sit below the voice),
 // never raising the peak above the headroom, and encodes it to `mp3`. A sound too peaky to reach
 // its loudness under the headroom has its peaks softened first, the speech below them untouched;
-// where that is not enough it stays a little quieter. Returns its measures and its loudness.
-export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work }) {
+// where that is not enough, a voice (`limit`) has the rest held by a gentle look-ahead limiter,
+// and an effect stays a little quieter. Returns its measures and its loudness.
+export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work, limit = false }) {
   let shape = await measure(wav);
   if (shape.peak < 0.001) throw new Error('the sound is silent');
   const target = limits.loudness + offset;
@@ -79,8 +81,23 @@ export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work 
     shape = await measure(shaped);
     gain = target - await loudness(shaped);
   }
+  // A voice that softening left short is held by a look-ahead limiter (an effect keeps its attack);
+  // each pass takes a little loudness off with the peaks, so it is found again.
+  const hold = async wanted => {
+    for (let pass = 1; pass <= 6 && limit && decibels(shape.peak) + gain > limits.headroom + 0.1; pass++) {
+      const limited = `${work}.limited${held++}.wav`;
+      const channels = await readSamples(shaped);
+      const level = limitGain(channels, 10 ** ((limits.headroom - gain) / 20), 44100);
+      await writeSamples(channels.map(c => c.map((x, i) => x * level[i])), limited);
+      shaped = limited;
+      shape = await measure(shaped);
+      gain = wanted - await loudness(shaped);
+    }
+  };
+  let held = 0;
+  await hold(target);
   // The encoder pads the start and end a little, which a short sound's reading feels: the encoded
-  // file is measured, and made once more with the difference.
+  // file is measured, and made once more with the difference (held again where the peak binds).
   const levelled = `${work}.levelled.wav`;
   const encode = async amount => {
     await run('sox', ['-R', '-V1', shaped, levelled, 'gain', Math.min(amount, limits.headroom - decibels(shape.peak)).toFixed(2)]);
@@ -88,7 +105,12 @@ export async function levelAndEncode(wav, mp3, { offset = 0, bitrate = 96, work 
     return loudness(mp3);
   };
   const heard = await encode(gain);
-  if (Math.abs(heard - target) > 0.3) await encode(gain + target - heard);
+  if (Math.abs(heard - target) > 0.3) {
+    const drift = heard - (target - gain + Math.min(gain, limits.headroom - decibels(shape.peak)));
+    gain += target - heard;
+    await hold(target - drift);
+    await encode(gain);
+  }
   const result = await measure(mp3);
   if (result.peak >= limits.peak) throw new Error(`peak ${result.peak.toFixed(3)} clips`);
   if (result.rms < limits.rms) throw new Error(`RMS ${result.rms.toFixed(4)} is as good as silent`);

@@ -1,13 +1,24 @@
 // Spoken lines: festival with the SLT voice of HTS, many lines to one start of the synthesiser.
 // A line is never pitch-shifted: its speed comes from the synthesiser's own rate, which keeps
 // the voice clear. A "cut" line (one letter, number or word) is said at the end of a carrier
-// sentence, which gives it the natural fall of a word said on its own, and only it is kept.
+// sentence, which gives it the natural fall of a word said on its own, and only it is kept. A
+// cut line may name its own carrier, with the word to keep in braces ("{pee} is for pig."): a
+// letter said first, before a word, comes out clearer than one said after a run-in.
 import path from 'node:path';
 import { writeFile, rename } from 'node:fs/promises';
 import { run, mustSound, levelAndEncode } from './tools.mjs';
 import { readChannels } from './loudness.mjs';
 
 const carrier = word => `This is the letter, ${word}.`;
+
+// The sentence that a cut line is said in, and which of its words (from 0) is kept.
+function sentence(line) {
+  const braced = /\{([^{}]+)\}/.exec(line.text);
+  if (!braced) return { text: carrier(line.text), word: -1 };
+  const before = line.text.slice(0, braced.index).split(/\s+/).filter(Boolean).length;
+  const text = line.text.replace(braced[0], braced[1]);
+  return { text, word: before === text.split(/\s+/).filter(Boolean).length - 1 ? -1 : before };
+}
 
 // A table row as a line to build; throws on a row that cannot be built as written.
 export function voiceLine(row) {
@@ -20,26 +31,29 @@ export function voiceLine(row) {
   if (mode[0] === 'cut' && mode.length === 1) line.cut = true;
   else if (mode[0] === 'within' && mode.length === 2 && Number(mode[1]) > 0) line.within = Number(mode[1]);
   else if (mode.length) fail(`mode "${row.mode}" is neither "cut" nor "within SECONDS"`);
+  const braces = (line.text.match(/[{}]/g) ?? []).length;
+  if (braces && !(line.cut && braces === 2 && /\{[^{}]+\}/.test(line.text))) fail('only a cut line keeps one {word} of its text');
   return line;
 }
 
 const schemeString = text => `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
 
 // One festival program that says every line of the batch into work/N.wav and prints, for
-// each, its number and the start and end of its last word.
+// each, its number and the start and end of its kept word (the last, for a whole line).
 function script(batch, work) {
-  const says = batch.map(({ line, index }) =>
-    `(say ${index} ${schemeString(line.cut ? carrier(line.text) : line.text)} ${line.rate} ` +
-    `${schemeString(path.join(work, `${index}.wav`))})`);
+  const says = batch.map(({ line, index }) => {
+    const { text, word } = line.cut ? sentence(line) : { text: line.text, word: -1 };
+    return `(say ${index} ${schemeString(text)} ${line.rate} ${schemeString(path.join(work, `${index}.wav`))} ${word})`;
+  });
   return `(voice_cmu_us_slt_arctic_hts)
 (Parameter.set 'Phrase_Method 'cart_tree) ; pause at punctuation, and only there
 (set! phrase_cart_tree simple_phrase_cart_tree)
 (set! base_params hts_engine_params)
-(define (say index text rate out)
+(define (say index text rate out word)
   (set! hts_engine_params (append base_params (list (list "-r" rate))))
   (let ((u (utt.synth (eval (list 'Utterance 'Text text)))))
     (utt.save.wave u out 'riff)
-    (let ((w (car (last (utt.relation.items u 'Word)))))
+    (let ((w (if (< word 0) (car (last (utt.relation.items u 'Word))) (nth word (utt.relation.items u 'Word)))))
       (format t "said %d %f %f\\n" index (item.feat w "word_start") (item.feat w "word_end")))))
 ${says.join('\n')}
 `;
@@ -110,13 +124,17 @@ async function finish(line, index, { from, to }, { out, work, done }) {
   const raw = path.join(work, `${index}.wav`);
   const trimmed = path.join(work, `${index}.trimmed.wav`);
   await mustSound(raw);
+  // A word followed by more of its sentence ends at the synthesiser's word end, fading out, before
+  // the next word begins.
+  const last = sentence(line).word < 0;
   const trim = line.cut
-    ? ['trim', String(Math.max(0, from - 0.02)), `=${await endOfWord(raw, from, to + 0.04)}`, 'fade', '0.005', '-0', '0.02']
+    ? ['trim', String(Math.max(0, from - 0.02)), `=${last ? await endOfWord(raw, from, to + 0.04) : to}`,
+      'fade', '0.005', '-0', last ? '0.02' : '0.03']
     : ['silence', '1', '0.005', '-55d', 'reverse', 'silence', '1', '0.005', '-55d', 'reverse'];
   await run('sox', ['-R', '-V1', raw, trimmed, 'gain', '-6', 'rate', '44100', ...trim,
     'norm', '-6', 'pad', '0.03', '0.05']);
   const encoded = path.join(work, `${index}.mp3`);
-  const measures = await levelAndEncode(trimmed, encoded, { work: path.join(work, String(index)) });
+  const measures = await levelAndEncode(trimmed, encoded, { work: path.join(work, String(index)), limit: true });
   if (line.within !== null && measures.duration > line.within)
     throw new Error(`lasts ${measures.duration.toFixed(2)} s, longer than its ${line.within} s: raise its rate`);
   await rename(encoded, path.join(out, line.file));

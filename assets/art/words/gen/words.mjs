@@ -309,7 +309,8 @@ const TITLES = [
   ['TitleSnd9.mp3', 'Drag each coloured letter into the place of the same colour, and spell the word!'],
   ['TitleSnd11.mp3', 'Look at the picture. Tap the box beside its word!'],
   ['TitleSnd19.mp3', 'Drag the letters into the boxes, and spell the name of the picture!'],
-  ['TitleSnd20.mp3', 'Draw a line from each letter down to its place, and spell the word!'],
+  // its game says the first word 2.1 s after the title starts, so the title must be over by then
+  ['TitleSnd20.mp3', 'Draw lines to spell the word!', 'within 2'],
   ['TitleSnd23.mp3', 'Tap a picture, then drag its letters into the squares to finish its name!'],
 ];
 
@@ -318,7 +319,7 @@ function voices() {
   const rows = ['# Spoken words and titles of the five word games, written by art/words/gen/words.mjs from the',
     '# games\' word lists: change the generator, not this file. Same columns as voices.tsv.', 'file\trate\ttext\tmode',
     '# Titles, spoken on a first visit from the pack page'];
-  for (const [file, text] of TITLES) rows.push(`${file}\t0.9\t${text}\t`);
+  for (const [file, text, within = ''] of TITLES) rows.push(`${file}\t0.9\t${text}\t${within}`);
   rows.push('# Every word of the games, spoken when it is shown and when it is spelt');
   // a cut line keeps only its last word, so a word said as two is said whole
   const mode = (w) => (spoken(w).includes(' ') ? '' : 'cut');
