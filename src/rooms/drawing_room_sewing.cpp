@@ -12,7 +12,10 @@ using namespace rooms;
 namespace {
 
 constexpr std::array<Point, 3> kThreadsAt = {{{348, 313}, {530, 401}, {682, 302}}};
-constexpr Point kNeedlePoint{-70, -50};  // the sofa and chair needles' point, from the finger
+// Where the sofa and chair needles' drop test looks, from the finger. The needle's point is drawn 60
+// left of and 12 below its centre, and each tear 24 points above its place in a box that reaches down
+// to where this probe meets it.
+constexpr Point kNeedlePoint{-70, -50};
 
 // --- the pillow
 constexpr NeedleStep kPillowPath[] = {{{603, 490}}, {{606, 259}, 2}};
@@ -34,21 +37,22 @@ const SewingLook kPillow{
     .finishDelay = 2.5f,
 };
 
-// --- the big sofa; each hand ends where the needle's point lies on its tear
-constexpr Point kSofaNeedleHome{752, 171}, kSofaHintFrom{753, 152};
+// --- the big sofa. Each hand sews the tear it shows, even followed slowly: the one to the first tear
+// ends short and to the left, so that on its way the needle's point passes left of the third.
+constexpr Point kSofaNeedleHome{752, 171}, kSofaHintFrom{753, 152}, kSofaFirstTearHint{564, 412};
 constexpr NeedleStep kSofaPath1[] = {{{517, 455}}, {{645, 455}, 2}, {kSofaNeedleHome, 0.3f}};
 constexpr NeedleStep kSofaPath2[] = {{{382, 336}}, {{493, 335}, 2}, {kSofaNeedleHome, 0.3f}};
 constexpr NeedleStep kSofaPath3[] = {{{675, 337}}, {{787, 336}, 2}, {kSofaNeedleHome, 0.3f}};
 constexpr NeedleStep kSofaPath4[] = {{{787, 403}}, {{804, 439}, 1}, {{842, 444}, 1}, {kSofaNeedleHome, 0.3f}};
 constexpr SeamLook kSofaSeams[] = {
-    {kSofaPath1, dragHint(kSofaHintFrom, {607, 431}, 2.3f)},
+    {kSofaPath1, dragHint(kSofaHintFrom, kSofaFirstTearHint, 2.3f)},
     {kSofaPath2, dragHint(kSofaHintFrom, {477, 323}, 2.3f)},
     {kSofaPath3, dragHint(kSofaHintFrom, {741, 327}, 2.3f)},
     {kSofaPath4, dragHint(kSofaHintFrom, {827, 417}, 2.3f)},
 };
 const SewingLook kSofa{
     .rightThread = 3,
-    .afterThread = dragHint(kSofaHintFrom, {607, 431}),
+    .afterThread = dragHint(kSofaHintFrom, kSofaFirstTearHint),
     .seams = kSofaSeams,
     .sewsWithProbe = true,
     .probeOffset = kNeedlePoint,

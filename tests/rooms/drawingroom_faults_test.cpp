@@ -59,8 +59,8 @@ TEST_F(LivingRoomFault, APhotoOverItsOwnFrameAndAnotherGoesIntoItsOwn) {
     EXPECT_FALSE(driver::all(d, "DR_Popup1_Photo2.png").front().visible) << "the frame above stays empty";
 }
 
-// Every needle hand on the sofa and the armchair ends where the needle's point lies on the tear it
-// shows: done as shown, it sews that tear.
+// Every needle hand on the sofa and the armchair sews the tear it shows, when followed as slowly as a
+// child does: on its way the needle passes over no other tear.
 TEST_F(LivingRoomFault, EveryNeedleHandSewsTheTearItShows) {
     struct Chair {
         int task;
@@ -73,7 +73,11 @@ TEST_F(LivingRoomFault, EveryNeedleHandSewsTheTearItShows) {
         for (int k = 1; k <= c.tears; ++k) {
             const auto g = driver::watchHand(d, 3.5f);
             ASSERT_TRUE(g && g->isDrag) << "tear " << k;
-            driver::perform(d, *g);
+            d.down(g->from);
+            constexpr int kMoves = 150;  // a move every 2 points or so
+            for (int i = 1; i <= kMoves; ++i)
+                d.move(g->from + (g->to - g->from) * (static_cast<float>(i) / kMoves));
+            d.up();
             d.wait(2.5);
             EXPECT_TRUE(sewn(fmt::format(fmt::runtime(c.stitch), k))) << "task " << c.task << " tear " << k;
         }
@@ -89,7 +93,9 @@ TEST_F(LivingRoomFault, TheSofaFlapComesBackWhenThePopupStartsAgain) {
     springsAndThread();
     const Shown needle = find("DR_Popup3Needle.png");
     const Shown tear = find("drTear4.png");
-    d.drag(needle.center(), tear.center() - kNeedlePoint);
+    d.down(needle.center());
+    d.move(tear.center() - kNeedlePoint);  // straight there, over no other tear
+    d.up();
     d.wait(2.6);
     ASSERT_TRUE(sewn("drStitches4.png"));
     EXPECT_FALSE(shown(d, "DR_SofaHandle1.png"));
