@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "drawingroom_play.h"
 #include "driver/pixels.h"
 #include "storeroom_play.h"
 
@@ -43,6 +44,11 @@ Drawn drawnPart(const std::string& image) {
     return known[image] = d;
 }
 
+// A piece carried off the screen (the sofa's tray, once its springs are on it) is drawn nowhere.
+bool offScreen(const Rect& box) {
+    return box.x >= 1024 || box.x + box.width <= 0 || box.y >= 768 || box.y + box.height <= 0;
+}
+
 // How far each drawn piece of the open popup keeps from the panel's edge; "" when every one keeps the
 // margin, else a line per piece that does not.
 std::string piecesOutside(const Driver& d) {
@@ -56,7 +62,7 @@ std::string piecesOutside(const Driver& d) {
     for (const Shown& s : d.nodes()) {
         if (s.isLabel || s.node->parent() != frame->node->parent() || !s.visible || s.opacity == 0 ||
             s.box.width <= 0 || s.image == "TransparentBG.png" || s.image == "RC_Popup.png" ||
-            s.image == "RC_Close.png")
+            s.image == "RC_Close.png" || offScreen(s.box))
             continue;
         const Drawn p = drawnPart(s.image);
         const float margin = std::min({(s.box.x + p.left * s.box.width - left) / across,
@@ -106,11 +112,16 @@ TEST_P(PopupFrame, EveryPieceStaysInsideTheFrameAsTheHandLeadsThroughEachPopup) 
 }
 
 constexpr stage::Size k43{1024, 768}, kNotched{2436, 1125};
+// The living room's sewing popups: the pillow, the big sofa and the armchair.
+const std::vector<const char*> kLivingRoomSewn = {kLivingRoomThings[1], kLivingRoomThings[2],
+                                                  kLivingRoomThings[3]};
 INSTANTIATE_TEST_SUITE_P(Rooms, PopupFrame,
                          ::testing::Values(Room{"RoomClean", {}, k43}, Room{"RoomClean", {}, kNotched},
                                            Room{"Kitchen", {}, k43}, Room{"Kitchen", {}, kNotched},
                                            Room{"StoreRoom", kStoreRoomBroken, k43},
-                                           Room{"StoreRoom", kStoreRoomBroken, kNotched}),
+                                           Room{"StoreRoom", kStoreRoomBroken, kNotched},
+                                           Room{"DrawingRoom", kLivingRoomSewn, k43},
+                                           Room{"DrawingRoom", kLivingRoomSewn, kNotched}),
                          [](const auto& info) {
                              return fmt::format("{}_{}", info.param.scene,
                                                 info.param.frame.width == 1024 ? "4x3" : "Notched");
