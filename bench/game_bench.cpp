@@ -151,6 +151,7 @@ void frames(const std::string& scene, int n) {
     bench::report("frame " + scene, total / std::max(1, drawn) * 1000, "ms");
     bench::report("processor time a frame " + scene, (bench::cpuSeconds() - c0) / n * 1000, "ms");
     bench::report("frames drawn " + scene, drawn, "of " + std::to_string(n));
+    bench::report("draw calls a frame " + scene, game.renderer->drawCalls(), "calls");
 }
 
 void opening(std::string_view only) {

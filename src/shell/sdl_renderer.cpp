@@ -136,6 +136,24 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
+// picture cut to nothing), or all are clear under a blend that then keeps what lies under them.
+bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend) {
+    const auto flat = [&triangles](std::size_t i) {
+        const SDL_FPoint a = triangles[i].position, b = triangles[i + 1].position,
+                         c = triangles[i + 2].position;
+        return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-6f;
+    };
+    bool allFlat = true;
+    for (std::size_t i = 0; i + 2 < triangles.size() && allFlat; i += 3) allFlat = flat(i);
+    if (allFlat) return true;
+    const bool keepsUnderClear =
+        blend.dst == stage::BlendFactor::One || blend.dst == stage::BlendFactor::OneMinusSrcAlpha;
+    return keepsUnderClear && std::ranges::all_of(triangles, [](const SDL_Vertex& v) {
+               return v.color.r == 0 && v.color.g == 0 && v.color.b == 0 && v.color.a == 0;
+           });
+}
+
 }  // namespace
 
 namespace {
@@ -492,7 +510,9 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     complete_ = !passesWaiting();
     if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience;
     blocking_ = whole;
+    draws_ = 0;
     draw(list, widthPx, heightPx, {1024, 768});
+    frameDraws_ = draws_;
     // What time is left goes to the pictures that the next frames will want.
     uploadDecoded();
     blocking_ = false;
@@ -540,17 +560,32 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
                                 {v.u, v.v}});
         }
         if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
+        if (drawsNothing(scratch_, item.blend)) continue;
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
         const bool covers =
             p != nullptr && p->opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
-        const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(item.blend);
-        if (tex != nullptr)
-            SDL_SetTextureBlendMode(tex, mode);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend));
     }
+    flush();
+}
+
+void SdlRenderer::batch(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (!batch_.empty() && (texture != batchTexture_ || mode != batchMode_)) flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batch_.insert(batch_.end(), scratch_.begin(), scratch_.end());
+}
+
+void SdlRenderer::flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_ != nullptr)
+        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, batchMode_);
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+    ++draws_;
 }
 
 void SdlRenderer::sceneChanged() {

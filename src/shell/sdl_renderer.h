@@ -65,9 +65,15 @@ public:
     // held back: the screen keeps the last frame presented, which needs no texture.
     void keepOnly(const stage::DrawList& list);
     SDL_Renderer* sdl() const { return renderer_; }
+    // The calls to SDL's drawing that the last frame on screen took.
+    int drawCalls() const { return frameDraws_; }
 
 private:
     void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
+    // Adds the triangles in scratch_ to the draw under way, which goes to SDL first if it has
+    // another texture or blend: consecutive sprites of one texture are one call.
+    void batch(SDL_Texture* texture, SDL_BlendMode mode);
+    void flush();
     // Whether every picture that a pass draws is decoded (or known to be missing); asks for those not yet
     // asked for.
     bool ready(const stage::TargetPass& pass);
@@ -112,6 +118,11 @@ private:
     std::vector<stage::TargetPass> waiting_;  // passes not yet painted, in order
     std::vector<std::string> decoding_;       // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_NONE;
+    int draws_ = 0;       // calls since the frame began
+    int frameDraws_ = 0;  // of the last frame drawn to the screen
     std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
     bool complete_ = true;
