@@ -136,6 +136,15 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Texture coordinates over a picture to those over the part `pixels` of its page.
+void toPage(std::vector<SDL_Vertex>& triangles, const SDL_Rect& pixels) {
+    constexpr auto side = static_cast<float>(TexturePages::kSide);
+    for (SDL_Vertex& v : triangles) {
+        v.tex_coord.x = (static_cast<float>(pixels.x) + v.tex_coord.x * static_cast<float>(pixels.w)) / side;
+        v.tex_coord.y = (static_cast<float>(pixels.y) + v.tex_coord.y * static_cast<float>(pixels.h)) / side;
+    }
+}
+
 // Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
 // picture cut to nothing), or all are clear under a blend that then keeps what lies under them.
 bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend) {
@@ -242,6 +251,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfTe
       assets_(assets),
       text_(text),
       highDensity_(highDensity),
+      pages_(std::make_unique<TexturePages>(renderer)),
       decoder_(std::make_unique<WorkQueue>(kDecoders)) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
     stage::platform().emptyTextureCache = [this] { evictUnused(true); };
@@ -254,7 +264,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
-            if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+            release(p);
             if (p.pixels.valid()) {
                 try {
                     SDL_FreeSurface(p.pixels.get().surface);
@@ -322,7 +332,7 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     p.trim = d.trim;
     p.opaque = d.opaque;
     if (d.surface != nullptr) {
-        p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+        makeTexture(p, d.surface);
         SDL_FreeSurface(d.surface);
     } else if (!d.solid) {
         stage::reportMissing(name);
@@ -342,7 +352,21 @@ void SdlRenderer::uploadDecoded() {
     });
 }
 
-SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelScale) {
+void SdlRenderer::makeTexture(Picture& p, const SDL_Surface* pixels) {
+    if ((p.place = pages_->add(pixels)))
+        p.texture = p.place->page;
+    else
+        p.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(pixels));
+}
+
+void SdlRenderer::release(const Picture& p) {
+    if (p.place)
+        pages_->remove(*p.place);
+    else if (p.texture != nullptr)
+        SDL_DestroyTexture(p.texture);
+}
+
+const SdlRenderer::Picture* SdlRenderer::textPicture(const stage::DrawItem& item, float pixelScale) {
     const stage::TextStyle& st = *item.style;
     const std::string key = fmt::format("{}|{}|{}|{}|{}|{}", st.font, st.size, st.boxWidth,
                                         static_cast<int>(st.align), pixelScale, item.key);
@@ -354,12 +378,12 @@ SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelSc
         if (SDL_Surface* s = text_.render(st, item.key, pixelScale)) {
             SDL_Surface* rgba = toPremultipliedRgba(s);
             if (rgba != nullptr) {
-                p.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+                makeTexture(p, rgba);
                 SDL_FreeSurface(rgba);
             }
         }
     }
-    return p.texture;
+    return &p;
 }
 
 SDL_BlendMode SdlRenderer::blendMode(stage::BlendFunc f) {
@@ -535,7 +559,8 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
                 }
                 break;
             case stage::DrawItem::Source::Text:
-                tex = textTexture(item, static_cast<float>(heightPx) / logical.height);
+                p = textPicture(item, static_cast<float>(heightPx) / logical.height);
+                tex = p->texture;
                 by = item.style->color;
                 by.a = 255;  // the text's own pixels carry its alpha
                 break;
@@ -561,9 +586,12 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
         }
         if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
         if (drawsNothing(scratch_, item.blend)) continue;
+        if (p != nullptr && p->place) toPage(scratch_, p->place->pixels);
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
+        // Software OpenGL then skips what an earlier draw put under a whole tile of it; a picture on
+        // a page is too small for that to outweigh a draw of its own.
         const bool covers =
-            p != nullptr && p->opaque && item.blend == stage::blend::normal &&
+            p != nullptr && !p->place && p->opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
         batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend));
     }
@@ -593,7 +621,7 @@ void SdlRenderer::sceneChanged() {
         std::erase_if(*map, [this](auto& entry) {
             const Picture& p = entry.second;
             if (!p.drawn || p.lastUsed == frame_ || p.texture == nullptr) return false;
-            SDL_DestroyTexture(p.texture);
+            release(p);
             return true;
         });
     }
@@ -603,11 +631,11 @@ void SdlRenderer::keepOnly(const stage::DrawList& list) {
     std::set<std::string_view> wanted;
     for (const stage::DrawItem& item : list.items())
         if (item.source == stage::DrawItem::Source::Image) wanted.insert(item.key);
-    std::erase_if(pictures_, [&wanted](auto& entry) {
+    std::erase_if(pictures_, [this, &wanted](auto& entry) {
         const Picture& p = entry.second;
         // Pictures asked for and not yet drawn (the new scene's hidden nodes and popups) stay.
         if (p.texture == nullptr || !p.drawn || wanted.contains(entry.first)) return false;
-        SDL_DestroyTexture(p.texture);
+        release(p);
         return true;
     });
 }
@@ -620,7 +648,7 @@ void SdlRenderer::evictUnused(bool allButCurrent) {
             const bool decoding =
                 p.pixels.valid() && p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
             if (frame_ - p.lastUsed > keep && !decoding && !p.missing) {
-                if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+                release(p);
                 if (p.pixels.valid()) SDL_FreeSurface(p.pixels.get().surface);
                 it = map->erase(it);
             } else {
