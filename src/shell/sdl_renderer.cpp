@@ -616,6 +616,21 @@ void SdlRenderer::flush() {
     ++draws_;
 }
 
+std::size_t SdlRenderer::textureBytes() const {
+    const auto bytes = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    std::size_t total =
+        pages_->pages() * static_cast<std::size_t>(TexturePages::kSide) * TexturePages::kSide * 4;
+    for (const auto* map : {&pictures_, &texts_})
+        for (const auto& [name, p] : *map)
+            if (!p.place) total += bytes(p.texture);
+    for (const auto& [id, t] : targets_) total += bytes(t);
+    return total;
+}
+
 void SdlRenderer::sceneChanged() {
     for (auto* map : {&pictures_, &texts_}) {
         std::erase_if(*map, [this](auto& entry) {

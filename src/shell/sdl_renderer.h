@@ -66,6 +66,8 @@ public:
     // held back: the screen keeps the last frame presented, which needs no texture.
     void keepOnly(const stage::DrawList& list);
     SDL_Renderer* sdl() const { return renderer_; }
+    // The memory that the textures it holds take, pictures, labels, pages and targets, in bytes.
+    std::size_t textureBytes() const;
     // The calls to SDL's drawing that the last frame on screen took.
     int drawCalls() const { return frameDraws_; }
 
