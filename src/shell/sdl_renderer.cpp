@@ -136,15 +136,6 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
-// Texture coordinates over a picture to those over the part `pixels` of its page.
-void toPage(std::vector<SDL_Vertex>& triangles, const SDL_Rect& pixels) {
-    constexpr auto side = static_cast<float>(TexturePages::kSide);
-    for (SDL_Vertex& v : triangles) {
-        v.tex_coord.x = (static_cast<float>(pixels.x) + v.tex_coord.x * static_cast<float>(pixels.w)) / side;
-        v.tex_coord.y = (static_cast<float>(pixels.y) + v.tex_coord.y * static_cast<float>(pixels.h)) / side;
-    }
-}
-
 // Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
 // picture cut to nothing), or all are clear under a blend that then keeps what lies under them.
 bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend) {
@@ -251,7 +242,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfTe
       assets_(assets),
       text_(text),
       highDensity_(highDensity),
-      pages_(std::make_unique<TexturePages>(renderer)),
       decoder_(std::make_unique<WorkQueue>(kDecoders)) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
     stage::platform().emptyTextureCache = [this] { evictUnused(true); };
@@ -332,7 +322,7 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     p.trim = d.trim;
     p.opaque = d.opaque;
     if (d.surface != nullptr) {
-        makeTexture(p, d.surface);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
         SDL_FreeSurface(d.surface);
     } else if (!d.solid) {
         stage::reportMissing(name);
@@ -352,18 +342,8 @@ void SdlRenderer::uploadDecoded() {
     });
 }
 
-void SdlRenderer::makeTexture(Picture& p, const SDL_Surface* pixels) {
-    if ((p.place = pages_->add(pixels)))
-        p.texture = p.place->page;
-    else
-        p.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(pixels));
-}
-
 void SdlRenderer::release(const Picture& p) {
-    if (p.place)
-        pages_->remove(*p.place);
-    else if (p.texture != nullptr)
-        SDL_DestroyTexture(p.texture);
+    if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
 }
 
 const SdlRenderer::Picture* SdlRenderer::textPicture(const stage::DrawItem& item, float pixelScale) {
@@ -378,7 +358,7 @@ const SdlRenderer::Picture* SdlRenderer::textPicture(const stage::DrawItem& item
         if (SDL_Surface* s = text_.render(st, item.key, pixelScale)) {
             SDL_Surface* rgba = toPremultipliedRgba(s);
             if (rgba != nullptr) {
-                makeTexture(p, rgba);
+                p.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
                 SDL_FreeSurface(rgba);
             }
         }
@@ -586,12 +566,9 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
         }
         if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
         if (drawsNothing(scratch_, item.blend)) continue;
-        if (p != nullptr && p->place) toPage(scratch_, p->place->pixels);
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
-        // Software OpenGL then skips what an earlier draw put under a whole tile of it; a picture on
-        // a page is too small for that to outweigh a draw of its own.
         const bool covers =
-            p != nullptr && !p->place && p->opaque && item.blend == stage::blend::normal &&
+            p != nullptr && p->opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
         batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend));
     }
@@ -617,17 +594,15 @@ void SdlRenderer::flush() {
 }
 
 std::size_t SdlRenderer::textureBytes() const {
-    const auto bytes = [](SDL_Texture* t) {
+    std::size_t total = 0;
+    const auto add = [&total](SDL_Texture* t) {
         int w = 0, h = 0;
-        if (t != nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (t != nullptr && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0)
+            total += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     };
-    std::size_t total =
-        pages_->pages() * static_cast<std::size_t>(TexturePages::kSide) * TexturePages::kSide * 4;
     for (const auto* map : {&pictures_, &texts_})
-        for (const auto& [name, p] : *map)
-            if (!p.place) total += bytes(p.texture);
-    for (const auto& [id, t] : targets_) total += bytes(t);
+        for (const auto& [name, p] : *map) add(p.texture);
+    for (const auto& [id, t] : targets_) add(t);
     return total;
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "shell/file_assets.h"
-#include "shell/texture_pages.h"
 #include "shell/ttf_text.h"
 #include "shell/work_queue.h"
 #include "stage/draw_list.h"
@@ -66,7 +65,7 @@ public:
     // held back: the screen keeps the last frame presented, which needs no texture.
     void keepOnly(const stage::DrawList& list);
     SDL_Renderer* sdl() const { return renderer_; }
-    // The memory that the textures it holds take, pictures, labels, pages and targets, in bytes.
+    // The memory that the textures it holds take, pictures, labels and targets, in bytes.
     std::size_t textureBytes() const;
     // The calls to SDL's drawing that the last frame on screen took.
     int drawCalls() const { return frameDraws_; }
@@ -93,10 +92,9 @@ private:
     struct Picture {
         std::shared_future<Decoded> pixels;
         SDL_Texture* texture = nullptr;
-        std::optional<stage::Color> solid;         // drawn as this premultiplied colour, without a texture
-        Trim trim;                                 // the part of the picture that the texture holds
-        std::optional<TexturePages::Place> place;  // where on a page, if it shares one
-        bool opaque = false;                       // no pixel lets what lies under it through
+        std::optional<stage::Color> solid;  // drawn as this premultiplied colour, without a texture
+        Trim trim;                          // the part of the picture that the texture holds
+        bool opaque = false;                // no pixel lets what lies under it through
         unsigned lastUsed = 0;
         bool drawn = false;
         bool missing = false;
@@ -110,9 +108,7 @@ private:
     // Textures of the pictures decoded since, while the frame's time lasts.
     void uploadDecoded();
     const Picture* textPicture(const stage::DrawItem& item, float pixelScale);
-    // A texture of the pixels: a place on a page, or a texture of its own.
-    void makeTexture(Picture& p, const SDL_Surface* pixels);
-    // Frees its texture or its place on a page; the entry goes with it.
+    // Frees its texture; the entry goes with it.
     void release(const Picture& p);
     SDL_BlendMode blendMode(stage::BlendFunc f);
 
@@ -131,7 +127,6 @@ private:
     SDL_BlendMode batchMode_ = SDL_BLENDMODE_NONE;
     int draws_ = 0;       // calls since the frame began
     int frameDraws_ = 0;  // of the last frame drawn to the screen
-    std::unique_ptr<TexturePages> pages_;
     std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
     bool complete_ = true;

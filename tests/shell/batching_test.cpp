@@ -1,5 +1,5 @@
-// Consecutive sprites of one texture go to SDL as one draw, small pictures share textures, and what
-// draws nothing goes not at all; the pixels are those of one draw a sprite.
+// Consecutive sprites of one picture go to SDL as one draw, and what draws nothing goes not at all;
+// the pixels are those of one draw a sprite.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,7 +7,6 @@
 #include "driver/driver.h"
 #include "shell/file_assets.h"
 #include "shell/sdl_renderer.h"
-#include "shell/texture_pages.h"
 #include "shell/ttf_text.h"
 
 namespace {
@@ -19,7 +18,7 @@ struct Sprite {
     unsigned char opacity = 255;
 };
 
-TEST(Batching, ConsecutiveSpritesOfSmallPicturesAreOneDrawAndEmptyOnesNone) {
+TEST(Batching, ConsecutiveSpritesOfOnePictureAreOneDrawAndEmptyOnesNone) {
     const driver::HiddenWindow window(256, 192);
     SDL_Renderer* sdl = window.renderer;
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
@@ -52,13 +51,8 @@ TEST(Batching, ConsecutiveSpritesOfSmallPicturesAreOneDrawAndEmptyOnesNone) {
                      {"MainScreen_Bg.png", {0, 0}, 300, 0},
                      {"dot.png", {600, 0}, 200}}),
              1},
-            {"another small picture between them, on the same page",
+            {"another picture between them",
              listOf({{"dot.png", {0, 0}, 200}, {"MS_Play.png", {300, 0}, 200}, {"dot.png", {600, 0}, 200}}),
-             1},
-            {"a background between them, with a texture of its own",
-             listOf({{"dot.png", {0, 0}, 200},
-                     {"MainScreen_Bg.png", {300, 0}, 200},
-                     {"dot.png", {600, 0}, 200}}),
              3},
         };
         for (const auto& c : cases) {
@@ -77,39 +71,6 @@ TEST(Batching, ConsecutiveSpritesOfSmallPicturesAreOneDrawAndEmptyOnesNone) {
         for (const int x : {62, 137}) EXPECT_EQ(red(x, 25), 0) << "between the dots at " << x;
         SDL_FreeSurface(out);
     }
-}
-
-}  // namespace
-
-namespace {
-
-// The places that pictures leave are taken again by pictures of their size, and a page goes with its
-// last picture: the same rooms visited again need no more pages.
-TEST(Batching, PagesTakeBackThePlacesPicturesLeaveAndGoWithTheLast) {
-    const driver::HiddenWindow window(64, 64);
-    ASSERT_NE(window.renderer, nullptr) << SDL_GetError();
-    shell::TexturePages pages(window.renderer);
-    SDL_Surface* chair = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Surface* background = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ABGR8888);
-    EXPECT_FALSE(pages.add(background)) << "a background keeps a texture of its own";
-    std::vector<shell::TexturePages::Place> room;
-    for (int i = 0; i < 80; ++i) room.push_back(pages.add(chair).value());
-    const std::size_t used = pages.pages();
-    EXPECT_GT(used, 1u) << "eighty chairs fill more than one page";
-    for (int tour = 0; tour < 3; ++tour) {
-        for (int i = 0; i < 40; ++i) pages.remove(room[static_cast<std::size_t>(i)]);
-        for (int i = 0; i < 40; ++i) room[static_cast<std::size_t>(i)] = pages.add(chair).value();
-        EXPECT_EQ(pages.pages(), used) << "tour " << tour;
-    }
-    for (const auto& place : room) {
-        EXPECT_EQ(place.pixels.w, 300);
-        EXPECT_GE(place.pixels.x, place.slot.x + 1) << "a border all round";
-        EXPECT_LE(place.pixels.x + place.pixels.w, place.slot.x + place.slot.w - 1);
-    }
-    for (const auto& place : room) pages.remove(place);
-    EXPECT_EQ(pages.pages(), 0u);
-    SDL_FreeSurface(chair);
-    SDL_FreeSurface(background);
 }
 
 }  // namespace
