@@ -19,10 +19,10 @@ namespace {
 
 constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
 constexpr unsigned kDecoders = 3;            // the game thread and the driver's own keep the rest
-// A frame spends this long at most waiting for pictures still being decoded and making textures of
-// those that are ready: a whole room of pictures takes several frames' worth, which would hold the
-// game still if done at once. Most of a popup's pictures arrive within it.
-constexpr double kPatience = 0.004;
+// A frame spends SdlRenderer::kPatience at most waiting for pictures still being decoded and making
+// textures of those that are ready: a whole room of pictures takes several frames' worth, which would
+// hold the game still if done at once. Most of a popup's pictures arrive within it.
+constexpr double kLeastPatience = 0.001;
 // Painting a window-sized pass takes software OpenGL several milliseconds: past this, the passes left
 // wait for the next frame.
 constexpr double kPassTime = 0.006;
@@ -330,11 +330,11 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     }
 }
 
-void SdlRenderer::uploadDecoded() {
-    std::erase_if(decoding_, [this](const std::string& name) {
+void SdlRenderer::uploadDecoded(double until) {
+    std::erase_if(decoding_, [this, until](const std::string& name) {
         const auto it = pictures_.find(name);
         if (it == pictures_.end() || !it->second.pixels.valid()) return true;  // freed, or drawn already
-        if (seconds() > waitUntil_ ||
+        if (seconds() > until ||
             it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         upload(name, it->second);
@@ -478,8 +478,13 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
     blocking_ = false;
 }
 
-bool SdlRenderer::prepare(const stage::DrawList& list) {
-    waitUntil_ = seconds() + kPatience;
+void SdlRenderer::uploadAhead(double time) { uploadDecoded(seconds() + time); }
+
+bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
+    const double start = seconds();
+    // A frame that has little time left waits less for its own pictures too: those missing show a
+    // frame later.
+    waitUntil_ = start + std::clamp(ahead, kLeastPatience, kPatience);
     prepared_ = true;
     bool all = !passesWaiting();
     for (const stage::DrawItem& item : list.items()) {
@@ -493,7 +498,7 @@ bool SdlRenderer::prepare(const stage::DrawList& list) {
         else
             all = false;
     }
-    uploadDecoded();
+    uploadDecoded(start + ahead);
     return all;
 }
 
@@ -518,7 +523,7 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     draw(list, widthPx, heightPx, {1024, 768});
     frameDraws_ = draws_;
     // What time is left goes to the pictures that the next frames will want.
-    uploadDecoded();
+    uploadDecoded(waitUntil_);
     blocking_ = false;
 }
 

@@ -39,9 +39,16 @@ public:
     // Starts decoding a picture on a worker thread.
     void prefetch(std::string_view image);
     // Starts a frame's time: makes textures of the list's pictures decoded since, waiting briefly for
-    // those still being decoded. Whether the frame would be complete; one that would not can be held
-    // back without being drawn, as a frame drawn and not presented leaves its work queued for the next.
-    bool prepare(const stage::DrawList& list);
+    // those still being decoded (no longer than `ahead` allows), then of pictures that later frames
+    // will want (a popup's, a hidden node's) for `ahead` seconds from the start. Whether the frame would be
+    // complete; one that would not can be held back without being drawn, as a frame drawn and not presented
+    // leaves its work queued for the next.
+    bool prepare(const stage::DrawList& list, double ahead = kPatience);
+    // Makes textures of pictures decoded and not yet drawn for this long: for a turn that draws
+    // nothing, as a still board does.
+    void uploadAhead(double seconds);
+    // How long a frame waits for the pictures it draws and still being decoded.
+    static constexpr double kPatience = 0.004;
     // Waits until every picture being decoded is ready, or the time is up: a held-back frame then
     // goes on at once rather than at the next frame's time.
     void waitForDecoding(double seconds);
@@ -106,7 +113,7 @@ private:
     // Makes a texture of decoded pixels.
     void upload(std::string_view name, Picture& p);
     // Textures of the pictures decoded since, while the frame's time lasts.
-    void uploadDecoded();
+    void uploadDecoded(double until);
     const Picture* textPicture(const stage::DrawItem& item, float pixelScale);
     // Frees its texture; the entry goes with it.
     void release(const Picture& p);
