@@ -151,6 +151,7 @@ void frames(const std::string& scene, int n) {
     bench::report("frame " + scene, total / std::max(1, drawn) * 1000, "ms");
     bench::report("processor time a frame " + scene, (bench::cpuSeconds() - c0) / n * 1000, "ms");
     bench::report("frames drawn " + scene, drawn, "of " + std::to_string(n));
+    bench::report("draw calls a frame " + scene, game.renderer->drawCalls(), "calls");
 }
 
 void opening(std::string_view only) {
@@ -226,18 +227,23 @@ void popups() {
 void tour(int tours) {
     Game game(false);
     for (int t = 1; t <= tours; ++t) {
+        double ours = 0;  // the most that our textures and targets held at a scene's end
         for (const SceneEntry& e : sceneTable()) {
             driver::openScene(std::string(e.name));
             for (int f = 0; f < 120; ++f) game.turn();
+            ours = std::max(ours, static_cast<double>(game.renderer->textureBytes()) / (1024 * 1024));
             if (t == 1 && std::getenv("BENCH_EACH") != nullptr) {
                 bench::report("resident after " + std::string(e.name), bench::statusMiB("VmRSS"), "MiB");
                 bench::report("peak after " + std::string(e.name), bench::statusMiB("VmHWM"), "MiB");
             }
         }
-        if (t == 1 || t == tours) {
-            bench::report("peak after tour " + std::to_string(t), bench::statusMiB("VmHWM"), "MiB");
-            bench::report("resident after tour " + std::to_string(t), bench::statusMiB("VmRSS"), "MiB");
-        }
+        // The curve: what the process holds after each tour, and how much of it is our textures.
+        const std::string n = std::to_string(t);
+        bench::report("peak after tour " + n, bench::statusMiB("VmHWM"), "MiB");
+        bench::report("resident after tour " + n, bench::statusMiB("VmRSS"), "MiB");
+        bench::report("textures at most in tour " + n, ours, "MiB");
+        bench::report("textures after tour " + n,
+                      static_cast<double>(game.renderer->textureBytes()) / (1024 * 1024), "MiB");
     }
 }
 

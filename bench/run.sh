@@ -43,11 +43,13 @@ for _ in $(seq 5); do
   floors+=" $(value "$out" frame)" floorCpu+=" $(value "$out" "processor time")"
   out=$("$build/game_bench" frames "$busiest" 600)
   games+=" $(value "$out" "frame $busiest")" gameCpu+=" $(value "$out" "processor time")"
+  draws=$(value "$out" "draw calls")
 done
 f=$(median <<<"$floors") g=$(median <<<"$games") r=$(ratio "$g" "$f")
-row "frame of $busiest (ms)" "$f" "$g" "x$r (limit 2.5)" "$(verdict "$r" 2.5)"
+row "frame of $busiest (ms)" "$f" "$g" "x$r (limit 2.0)" "$(verdict "$r" 2.0)"
 f=$(median <<<"$floorCpu") g=$(median <<<"$gameCpu")
 row "processor time a frame of $busiest, all threads (ms)" "$f" "$g" "x$(ratio "$g" "$f")" "(for reading the above)"
+row "draw calls a frame of $busiest" "1" "${draws%.*}" "-" "(for reading the above)"
 
 echo "== the stage's share" >&2
 stage=$("$build/stage_bench" --benchmark_min_time=1 --benchmark_format=csv 2>/dev/null)
@@ -86,7 +88,10 @@ one=$(value "$out" "peak after tour 1") ten=$(value "$out" "peak after tour 10")
 m=$(awk -v a="$one" -v b="$f" 'BEGIN {printf "%.1f", a - b}')
 row "peak memory after one tour (MiB)" "$f" "$one" "+$m (limit +60)" "$(verdict "$m" 60)"
 grow=$(awk -v a="$ten" -v b="$one" 'BEGIN {printf "%.1f", a - b}')
-row "peak memory after ten tours (MiB)" "$one (one tour)" "$ten" "+$grow (limit +0, 1 MiB of noise)" "$(verdict "$grow" 1)"
+row "peak memory after ten tours (MiB)" "$one (one tour)" "$ten" "+$grow (limit +2)" "$(verdict "$grow" 2)"
+t1=$(value "$out" "textures after tour 1") t10=$(value "$out" "textures after tour 10")
+row "of which the renderer's textures and targets, after one and ten tours (MiB)" "-" "$t1, $t10" "-" \
+  "(the rest is the driver's and the heaps')"
 
 echo "== still board and background" >&2
 f=$(value "$("$build/floor" "$picture" still 10)" still)

@@ -19,6 +19,11 @@ stage::Point toDesign(const Window& w, float px, float py) {
     return {px * 1024 / static_cast<float>(ww), (static_cast<float>(wh) - py) * 768 / static_cast<float>(wh)};
 }
 
+// A frame must fit in the display's interval, whatever the game asks of the loop's pacing.
+constexpr double kDisplayInterval = 1.0 / 60;
+// What is kept of the interval for what the estimate of a frame's cost misses.
+constexpr double kUploadMargin = 0.002;
+
 // The heaps keep what the old scene freed, spread over the threads' arenas where the next scene's
 // blocks do not fit: it goes back to the system.
 void returnFreedMemory() {
@@ -150,8 +155,12 @@ bool FrameLoop::turn() {
     // or popup does not appear in pieces. It is not drawn meanwhile: a frame drawn and not presented
     // would leave its work queued for the one presented.
     bool held = false;
+    const auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - now) * tick; };
     if (gate_.needsDrawing(list_)) {
-        if (!renderer_.prepare(list_) && ++heldFrames_ <= kHeldFrames) {
+        // Pictures that later frames will want become textures in what this frame leaves of the
+        // interval, judged by what the last frame drawn took: not on a frame that is already full.
+        const double ahead = std::max(0.0, kDisplayInterval - kUploadMargin - elapsed() - lastDrawn_);
+        if (!renderer_.prepare(list_, std::min(ahead, kDisplayInterval)) && ++heldFrames_ <= kHeldFrames) {
             held = true;
             gate_.markStale();
             // A new scene held back: the old one's pictures go now, not with its first presented
@@ -168,6 +177,7 @@ bool FrameLoop::turn() {
             renderer_.drawFrame(list_, static_cast<int>(out.width), static_cast<int>(out.height));
             SDL_RenderPresent(window_.renderer);
             presented_ = true;
+            lastDrawn_ = elapsed();
             heldFrames_ = 0;
             const bool whole = renderer_.frameComplete();
             gate_.drawn(list_);
@@ -182,6 +192,9 @@ bool FrameLoop::turn() {
             }
         }
         if (d.frame() % 120 == 0) renderer_.evictUnused();
+    } else {
+        // A still board: the interval is free.
+        renderer_.uploadAhead(kDisplayInterval - kUploadMargin - elapsed());
     }
     // Where the display does not pace presents, and for the frames that are not drawn, the frame
     // interval does; a frame held back for its pictures goes on as soon as they are decoded.

@@ -57,6 +57,7 @@ private:
     bool presented_ = false;
     static constexpr int kHeldFrames = 6;  // a tenth of a second
     int heldFrames_ = 0;
+    double lastDrawn_ = 0;  // seconds that the last frame drawn took, from the step to the present
     const stage::Scene* shownScene_ = nullptr;
 };
 

@@ -1,7 +1,8 @@
 #include "shell/file_assets.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 namespace shell {
 
@@ -14,11 +15,25 @@ std::filesystem::path FileAssets::pathOf(std::string_view name) const {
 }
 
 std::optional<std::vector<std::uint8_t>> FileAssets::read(std::string_view name) const {
+    return readStart(name, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::vector<std::uint8_t>> FileAssets::readStart(std::string_view name,
+                                                               std::size_t bytes) const {
     const auto path = pathOf(name);
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // Large reads: a byte at a time would cost a millisecond a picture.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::vector<std::uint8_t> out;
+    while (in && out.size() < bytes) {
+        const std::size_t had = out.size(), want = std::min(kChunk, bytes - had);
+        out.resize(had + want);
+        in.read(reinterpret_cast<char*>(out.data() + had), static_cast<std::streamsize>(want));
+        out.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
+    return out;
 }
 
 bool FileAssets::exists(std::string_view name) const {

@@ -10,6 +10,8 @@ class FileAssets final : public stage::AssetSource {
 public:
     explicit FileAssets(std::filesystem::path root) : root_(std::move(root)) {}
     std::optional<std::vector<std::uint8_t>> read(std::string_view name) const override;
+    std::optional<std::vector<std::uint8_t>> readStart(std::string_view name,
+                                                       std::size_t bytes) const override;
     bool exists(std::string_view name) const override;
     // The file for a name, or empty if the name would leave the folder or names nothing.
     std::filesystem::path pathOf(std::string_view name) const;

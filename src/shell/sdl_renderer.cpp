@@ -19,10 +19,10 @@ namespace {
 
 constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
 constexpr unsigned kDecoders = 3;            // the game thread and the driver's own keep the rest
-// A frame spends this long at most waiting for pictures still being decoded and making textures of
-// those that are ready: a whole room of pictures takes several frames' worth, which would hold the
-// game still if done at once. Most of a popup's pictures arrive within it.
-constexpr double kPatience = 0.004;
+// A frame spends SdlRenderer::kPatience at most waiting for pictures still being decoded and making
+// textures of those that are ready: a whole room of pictures takes several frames' worth, which would
+// hold the game still if done at once. Most of a popup's pictures arrive within it.
+constexpr double kLeastPatience = 0.001;
 // Painting a window-sized pass takes software OpenGL several milliseconds: past this, the passes left
 // wait for the next frame.
 constexpr double kPassTime = 0.006;
@@ -136,6 +136,24 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
+// picture cut to nothing), or all are clear under a blend that then keeps what lies under them.
+bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend) {
+    const auto flat = [&triangles](std::size_t i) {
+        const SDL_FPoint a = triangles[i].position, b = triangles[i + 1].position,
+                         c = triangles[i + 2].position;
+        return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-6f;
+    };
+    bool allFlat = true;
+    for (std::size_t i = 0; i + 2 < triangles.size() && allFlat; i += 3) allFlat = flat(i);
+    if (allFlat) return true;
+    const bool keepsUnderClear =
+        blend.dst == stage::BlendFactor::One || blend.dst == stage::BlendFactor::OneMinusSrcAlpha;
+    return keepsUnderClear && std::ranges::all_of(triangles, [](const SDL_Vertex& v) {
+               return v.color.r == 0 && v.color.g == 0 && v.color.b == 0 && v.color.a == 0;
+           });
+}
+
 }  // namespace
 
 namespace {
@@ -236,7 +254,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
-            if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+            release(p);
             if (p.pixels.valid()) {
                 try {
                     SDL_FreeSurface(p.pixels.get().surface);
@@ -312,11 +330,11 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     }
 }
 
-void SdlRenderer::uploadDecoded() {
-    std::erase_if(decoding_, [this](const std::string& name) {
+void SdlRenderer::uploadDecoded(double until) {
+    std::erase_if(decoding_, [this, until](const std::string& name) {
         const auto it = pictures_.find(name);
         if (it == pictures_.end() || !it->second.pixels.valid()) return true;  // freed, or drawn already
-        if (seconds() > waitUntil_ ||
+        if (seconds() > until ||
             it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         upload(name, it->second);
@@ -324,7 +342,11 @@ void SdlRenderer::uploadDecoded() {
     });
 }
 
-SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelScale) {
+void SdlRenderer::release(const Picture& p) {
+    if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+}
+
+const SdlRenderer::Picture* SdlRenderer::textPicture(const stage::DrawItem& item, float pixelScale) {
     const stage::TextStyle& st = *item.style;
     const std::string key = fmt::format("{}|{}|{}|{}|{}|{}", st.font, st.size, st.boxWidth,
                                         static_cast<int>(st.align), pixelScale, item.key);
@@ -341,7 +363,7 @@ SDL_Texture* SdlRenderer::textTexture(const stage::DrawItem& item, float pixelSc
             }
         }
     }
-    return p.texture;
+    return &p;
 }
 
 SDL_BlendMode SdlRenderer::blendMode(stage::BlendFunc f) {
@@ -456,8 +478,13 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
     blocking_ = false;
 }
 
-bool SdlRenderer::prepare(const stage::DrawList& list) {
-    waitUntil_ = seconds() + kPatience;
+void SdlRenderer::uploadAhead(double time) { uploadDecoded(seconds() + time); }
+
+bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
+    const double start = seconds();
+    // A frame that has little time left waits less for its own pictures too: those missing show a
+    // frame later.
+    waitUntil_ = start + std::clamp(ahead, kLeastPatience, kPatience);
     prepared_ = true;
     bool all = !passesWaiting();
     for (const stage::DrawItem& item : list.items()) {
@@ -471,7 +498,7 @@ bool SdlRenderer::prepare(const stage::DrawList& list) {
         else
             all = false;
     }
-    uploadDecoded();
+    uploadDecoded(start + ahead);
     return all;
 }
 
@@ -492,9 +519,11 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     complete_ = !passesWaiting();
     if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience;
     blocking_ = whole;
+    draws_ = 0;
     draw(list, widthPx, heightPx, {1024, 768});
+    frameDraws_ = draws_;
     // What time is left goes to the pictures that the next frames will want.
-    uploadDecoded();
+    uploadDecoded(waitUntil_);
     blocking_ = false;
 }
 
@@ -515,7 +544,8 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
                 }
                 break;
             case stage::DrawItem::Source::Text:
-                tex = textTexture(item, static_cast<float>(heightPx) / logical.height);
+                p = textPicture(item, static_cast<float>(heightPx) / logical.height);
+                tex = p->texture;
                 by = item.style->color;
                 by.a = 255;  // the text's own pixels carry its alpha
                 break;
@@ -540,17 +570,45 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
                                 {v.u, v.v}});
         }
         if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
+        if (drawsNothing(scratch_, item.blend)) continue;
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
         const bool covers =
             p != nullptr && p->opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
-        const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(item.blend);
-        if (tex != nullptr)
-            SDL_SetTextureBlendMode(tex, mode);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend));
     }
+    flush();
+}
+
+void SdlRenderer::batch(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (!batch_.empty() && (texture != batchTexture_ || mode != batchMode_)) flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batch_.insert(batch_.end(), scratch_.begin(), scratch_.end());
+}
+
+void SdlRenderer::flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_ != nullptr)
+        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, batchMode_);
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+    ++draws_;
+}
+
+std::size_t SdlRenderer::textureBytes() const {
+    std::size_t total = 0;
+    const auto add = [&total](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t != nullptr && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0)
+            total += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    for (const auto* map : {&pictures_, &texts_})
+        for (const auto& [name, p] : *map) add(p.texture);
+    for (const auto& [id, t] : targets_) add(t);
+    return total;
 }
 
 void SdlRenderer::sceneChanged() {
@@ -558,7 +616,7 @@ void SdlRenderer::sceneChanged() {
         std::erase_if(*map, [this](auto& entry) {
             const Picture& p = entry.second;
             if (!p.drawn || p.lastUsed == frame_ || p.texture == nullptr) return false;
-            SDL_DestroyTexture(p.texture);
+            release(p);
             return true;
         });
     }
@@ -568,11 +626,11 @@ void SdlRenderer::keepOnly(const stage::DrawList& list) {
     std::set<std::string_view> wanted;
     for (const stage::DrawItem& item : list.items())
         if (item.source == stage::DrawItem::Source::Image) wanted.insert(item.key);
-    std::erase_if(pictures_, [&wanted](auto& entry) {
+    std::erase_if(pictures_, [this, &wanted](auto& entry) {
         const Picture& p = entry.second;
         // Pictures asked for and not yet drawn (the new scene's hidden nodes and popups) stay.
         if (p.texture == nullptr || !p.drawn || wanted.contains(entry.first)) return false;
-        SDL_DestroyTexture(p.texture);
+        release(p);
         return true;
     });
 }
@@ -585,7 +643,7 @@ void SdlRenderer::evictUnused(bool allButCurrent) {
             const bool decoding =
                 p.pixels.valid() && p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
             if (frame_ - p.lastUsed > keep && !decoding && !p.missing) {
-                if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+                release(p);
                 if (p.pixels.valid()) SDL_FreeSurface(p.pixels.get().surface);
                 it = map->erase(it);
             } else {

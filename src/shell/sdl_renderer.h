@@ -39,9 +39,16 @@ public:
     // Starts decoding a picture on a worker thread.
     void prefetch(std::string_view image);
     // Starts a frame's time: makes textures of the list's pictures decoded since, waiting briefly for
-    // those still being decoded. Whether the frame would be complete; one that would not can be held
-    // back without being drawn, as a frame drawn and not presented leaves its work queued for the next.
-    bool prepare(const stage::DrawList& list);
+    // those still being decoded (no longer than `ahead` allows), then of pictures that later frames
+    // will want (a popup's, a hidden node's) for `ahead` seconds from the start. Whether the frame would be
+    // complete; one that would not can be held back without being drawn, as a frame drawn and not presented
+    // leaves its work queued for the next.
+    bool prepare(const stage::DrawList& list, double ahead = kPatience);
+    // Makes textures of pictures decoded and not yet drawn for this long: for a turn that draws
+    // nothing, as a still board does.
+    void uploadAhead(double seconds);
+    // How long a frame waits for the pictures it draws and still being decoded.
+    static constexpr double kPatience = 0.004;
     // Waits until every picture being decoded is ready, or the time is up: a held-back frame then
     // goes on at once rather than at the next frame's time.
     void waitForDecoding(double seconds);
@@ -65,9 +72,17 @@ public:
     // held back: the screen keeps the last frame presented, which needs no texture.
     void keepOnly(const stage::DrawList& list);
     SDL_Renderer* sdl() const { return renderer_; }
+    // The memory that the textures it holds take, pictures, labels and targets, in bytes.
+    std::size_t textureBytes() const;
+    // The calls to SDL's drawing that the last frame on screen took.
+    int drawCalls() const { return frameDraws_; }
 
 private:
     void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
+    // Adds the triangles in scratch_ to the draw under way, which goes to SDL first if it has
+    // another texture or blend: consecutive sprites of one texture are one call.
+    void batch(SDL_Texture* texture, SDL_BlendMode mode);
+    void flush();
     // Whether every picture that a pass draws is decoded (or known to be missing); asks for those not yet
     // asked for.
     bool ready(const stage::TargetPass& pass);
@@ -98,8 +113,10 @@ private:
     // Makes a texture of decoded pixels.
     void upload(std::string_view name, Picture& p);
     // Textures of the pictures decoded since, while the frame's time lasts.
-    void uploadDecoded();
-    SDL_Texture* textTexture(const stage::DrawItem& item, float pixelScale);
+    void uploadDecoded(double until);
+    const Picture* textPicture(const stage::DrawItem& item, float pixelScale);
+    // Frees its texture; the entry goes with it.
+    void release(const Picture& p);
     SDL_BlendMode blendMode(stage::BlendFunc f);
 
     SDL_Renderer* renderer_;
@@ -112,6 +129,11 @@ private:
     std::vector<stage::TargetPass> waiting_;  // passes not yet painted, in order
     std::vector<std::string> decoding_;       // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_NONE;
+    int draws_ = 0;       // calls since the frame began
+    int frameDraws_ = 0;  // of the last frame drawn to the screen
     std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
     bool complete_ = true;

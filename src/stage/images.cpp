@@ -24,10 +24,13 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
+// The signature and the IHDR chunk's length, type, width and height.
+constexpr std::size_t kPngHeader = 24;
+
 // Width and height from the IHDR chunk, which a PNG must start with.
 std::optional<Size> readPngSize(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+    if (bytes.size() < kPngHeader || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
         return {};
     if (std::string_view(reinterpret_cast<const char*>(&bytes[12]), 4) != "IHDR") return {};
     const auto w = bigEndian(&bytes[16]), h = bigEndian(&bytes[20]);
@@ -60,7 +63,8 @@ std::optional<Size> imageSize(std::string_view file) {
     auto& cache = sizes();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
     std::optional<Size> size;
-    if (auto bytes = assets().read(file)) size = readPngSize(*bytes);
+    // A scene asks for a hundred sizes as it is built, on the game thread: the header is enough.
+    if (auto bytes = assets().readStart(file, kPngHeader)) size = readPngSize(*bytes);
     if (!size)
         reportMissing(file);
     else if (watcher())

@@ -75,6 +75,13 @@ class AssetSource {
 public:
     virtual ~AssetSource() = default;
     virtual std::optional<std::vector<std::uint8_t>> read(std::string_view name) const = 0;
+    // The first `bytes` of a file at most (a picture's header), without reading the rest.
+    virtual std::optional<std::vector<std::uint8_t>> readStart(std::string_view name,
+                                                               std::size_t bytes) const {
+        auto all = read(name);
+        if (all && all->size() > bytes) all->resize(bytes);
+        return all;
+    }
     virtual bool exists(std::string_view name) const = 0;
 };
 

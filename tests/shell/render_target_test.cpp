@@ -100,12 +100,8 @@ TEST(RenderTarget, APassWaitsForItsPictureWithoutHoldingTheFrames) {
     std::filesystem::create_directories(folder);
     // Reading a pipe blocks until something writes to it: the picture is "being decoded" until then.
     ASSERT_EQ(mkfifo((folder / "slow.png").c_str(), 0600), 0);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    driver::keepMesaMapped();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("slow", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    const driver::HiddenWindow window(64, 64);
+    SDL_Renderer* sdl = window.renderer;
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
     {
         const shell::FileAssets assets(folder);
@@ -143,8 +139,6 @@ TEST(RenderTarget, APassWaitsForItsPictureWithoutHoldingTheFrames) {
         const driver::Pixels px(saved);
         EXPECT_EQ(px.at(32, 32), (driver::Rgba{255, 255, 255, 255})) << "the picture painted before the save";
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
     std::filesystem::remove_all(folder);
 }
 

@@ -37,6 +37,20 @@ void keepMesaMapped() {
 #endif
 }
 
+HiddenWindow::HiddenWindow(int width, int height) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    keepMesaMapped();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
+HiddenWindow::~HiddenWindow() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+}
+
 // The renderer, made on the first shot: SDL's offscreen video gives OpenGL through Mesa.
 struct Driver::Screen {
     SDL_Window* window = nullptr;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+struct SDL_Renderer;
+
 #include "shell/recording.h"
 #include "stage/director.h"
 #include "stage/geometry.h"
@@ -119,5 +122,15 @@ std::filesystem::path scratchFile(std::string_view name);
 // For a test that opens a window of its own: under the leak checker, keeps the graphics libraries
 // mapped to the end, so that their leaks carry their names.
 void keepMesaMapped();
+
+// A hidden window with SDL's OpenGL renderer, as the game draws with, for a test of the renderer.
+struct HiddenWindow {
+    HiddenWindow(int width, int height);
+    ~HiddenWindow();
+    HiddenWindow(const HiddenWindow&) = delete;
+    HiddenWindow& operator=(const HiddenWindow&) = delete;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;  // none if SDL could not make one: SDL_GetError says why
+};
 
 }  // namespace driver
