@@ -70,14 +70,8 @@ void repairCastle(Driver& d) {
         }
         d.tap(shown(d, "RC_Hint.png")->center() + Point{0, 10});
         d.wait(0.6);
-        for (int step = 0; step < 12 && repairsLeft(d) == before; ++step) {
-            if (const auto g = driver::watchHand(d, 3.5f)) {
-                driver::perform(d, *g);
-            } else if (!stepWithoutHand(d)) {
-                break;
-            }
-            d.wait(3.5);
-        }
+        followTheHand(
+            d, before, [&d] { return repairsLeft(d); }, stepWithoutHand);
         ASSERT_EQ(repairsLeft(d), before - 1) << "task " << done + 1 << " of " << tasks << " did not finish";
     }
 }

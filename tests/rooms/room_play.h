@@ -109,6 +109,20 @@ inline void closeOpenPopup(Driver& d) {
     }
 }
 
+// Does what the hand shows in the open popup, step by step, until `left()` falls below `before`;
+// where a step shows no hand, `withoutHand` does it (false when there is nothing left to try).
+template <class Left, class WithoutHand>
+void followTheHand(Driver& d, int before, Left left, WithoutHand withoutHand, int steps = 12) {
+    for (int step = 0; step < steps && left() == before; ++step) {
+        if (const auto g = driver::watchHand(d, 3.5f))
+            driver::perform(d, *g);
+        else if (!withoutHand(d))
+            break;
+        d.wait(3.5);
+    }
+}
+inline bool noStepWithoutHand(Driver&) { return false; }
+
 inline void repairEverything(Driver& d, int tasks) {
     for (int done = 0; done < tasks; ++done) {
         closeOpenPopup(d);
@@ -116,12 +130,8 @@ inline void repairEverything(Driver& d, int tasks) {
         ASSERT_GT(before, 0);
         d.tap(shown(d, "RC_Hint.png")->center() + stage::Point{0, 10});
         d.wait(0.6);
-        for (int step = 0; step < 10 && markersLeft(d) == before; ++step) {
-            const auto g = driver::watchHand(d, 3.5f);
-            if (!g) break;
-            driver::perform(d, *g);
-            d.wait(3.5);
-        }
+        followTheHand(
+            d, before, [&d] { return markersLeft(d); }, noStepWithoutHand, 10);
         ASSERT_EQ(markersLeft(d), before - 1) << "task " << done + 1 << " of " << tasks << " did not finish";
     }
 }

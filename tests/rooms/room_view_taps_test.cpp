@@ -27,13 +27,8 @@ void mendTask(Driver& d, Point marker) {
     const int before = markersLeft(d);
     d.tap(marker);
     d.wait(0.6);
-    for (int step = 0; step < 12 && markersLeft(d) == before; ++step) {
-        if (const auto g = driver::watchHand(d, 3.5f))
-            driver::perform(d, *g);
-        else if (!stepWithoutHand(d))
-            break;
-        d.wait(3.5);
-    }
+    followTheHand(
+        d, before, [&d] { return markersLeft(d); }, stepWithoutHand);
     ASSERT_EQ(markersLeft(d), before - 1) << "the task at (" << marker.x << ", " << marker.y << ")";
 }
 
