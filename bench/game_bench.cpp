@@ -152,6 +152,8 @@ void frames(const std::string& scene, int n) {
     bench::report("processor time a frame " + scene, (bench::cpuSeconds() - c0) / n * 1000, "ms");
     bench::report("frames drawn " + scene, drawn, "of " + std::to_string(n));
     bench::report("draw calls a frame " + scene, game.renderer->drawCalls(), "calls");
+    bench::report("calls kept in the underlay " + scene, static_cast<double>(game.renderer->underlaidCalls()),
+                  "calls");
 }
 
 void opening(std::string_view only) {

@@ -43,13 +43,14 @@ for _ in $(seq 5); do
   floors+=" $(value "$out" frame)" floorCpu+=" $(value "$out" "processor time")"
   out=$("$build/game_bench" frames "$busiest" 600)
   games+=" $(value "$out" "frame $busiest")" gameCpu+=" $(value "$out" "processor time")"
-  draws=$(value "$out" "draw calls")
+  draws=$(value "$out" "draw calls") kept=$(value "$out" "calls kept in the underlay")
 done
 f=$(median <<<"$floors") g=$(median <<<"$games") r=$(ratio "$g" "$f")
 row "frame of $busiest (ms)" "$f" "$g" "x$r (limit 2.0)" "$(verdict "$r" 2.0)"
 f=$(median <<<"$floorCpu") g=$(median <<<"$gameCpu")
 row "processor time a frame of $busiest, all threads (ms)" "$f" "$g" "x$(ratio "$g" "$f")" "(for reading the above)"
 row "draw calls a frame of $busiest" "1" "${draws%.*}" "-" "(for reading the above)"
+row "calls kept in the underlay, drawn once for all these frames" "-" "${kept%.*}" "-" "(for reading the above)"
 
 echo "== the stage's share" >&2
 stage=$("$build/stage_bench" --benchmark_min_time=1 --benchmark_format=csv 2>/dev/null)

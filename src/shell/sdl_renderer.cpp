@@ -154,6 +154,21 @@ bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc ble
            });
 }
 
+// The area of the screen that triangles' bounds cover.
+double shownArea(const std::vector<SDL_Vertex>& triangles, float width, float height) {
+    float x0 = width, y0 = height, x1 = 0, y1 = 0;
+    for (const SDL_Vertex& v : triangles) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    const float w = std::min(x1, width) - std::max(x0, 0.0f), h = std::min(y1, height) - std::max(y0, 0.0f);
+    return w > 0 && h > 0 ? static_cast<double>(w) * h : 0.0;
+}
+
+// An underlay costs a copy of the screen each frame: it is kept where the calls it replaces paint
+// at least this many screens' worth.
+constexpr double kUnderlayWorth = 1.5;
+
 }  // namespace
 
 namespace {
@@ -251,6 +266,7 @@ SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
     stage::platform().emptyTextureCache = nullptr;
     decoder_.reset();  // pictures not yet begun are dropped, and their futures broken
+    dropUnderlay();
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
@@ -343,7 +359,9 @@ void SdlRenderer::uploadDecoded(double until) {
 }
 
 void SdlRenderer::release(const Picture& p) {
-    if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+    if (p.texture == nullptr) return;
+    SDL_DestroyTexture(p.texture);
+    ++textures_;
 }
 
 const SdlRenderer::Picture* SdlRenderer::textPicture(const stage::DrawItem& item, float pixelScale) {
@@ -440,6 +458,7 @@ void SdlRenderer::paintPass(const stage::TargetPass& pass) {
     int w = 0, h = 0;
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
     SDL_SetRenderTarget(renderer_, target);
+    ++textures_;
     if (pass.clears) {
         const stage::Color c = pass.clearColor;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -447,7 +466,8 @@ void SdlRenderer::paintPass(const stage::TargetPass& pass) {
                                static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255), c.a);
         SDL_RenderClear(renderer_);
     }
-    draw(pass.list, w, h, pass.size);
+    lay(pass.list, w, h, pass.size);
+    submit(0, calls_.calls.size());
 }
 
 void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
@@ -457,6 +477,7 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
         if (auto it = targets_.find(id); it != targets_.end()) {
             if (it->second != nullptr) SDL_DestroyTexture(it->second);
             targets_.erase(it);
+            ++textures_;
         }
     }
     waiting_.insert(waiting_.end(), std::make_move_iterator(passes.begin()),
@@ -520,17 +541,19 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience;
     blocking_ = whole;
     draws_ = 0;
-    draw(list, widthPx, heightPx, {1024, 768});
+    lay(list, widthPx, heightPx, {1024, 768});
+    submitToScreen(widthPx, heightPx);
     frameDraws_ = draws_;
     // What time is left goes to the pictures that the next frames will want.
     uploadDecoded(waitUntil_);
     blocking_ = false;
 }
 
-void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical) {
+void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical) {
     const float kx = static_cast<float>(widthPx) / logical.width,
                 ky = static_cast<float>(heightPx) / logical.height;
     const auto& vertices = list.vertices();
+    calls_.clear();
     for (const stage::DrawItem& item : list.items()) {
         SDL_Texture* tex = nullptr;
         stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
@@ -575,27 +598,123 @@ void SdlRenderer::draw(const stage::DrawList& list, int widthPx, int heightPx, s
         const bool covers =
             p != nullptr && p->opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
-        batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend));
+        const auto readsDestination = [](stage::BlendFactor f) {
+            return f == stage::BlendFactor::DstAlpha || f == stage::BlendFactor::OneMinusDstAlpha;
+        };
+        calls_.readsDestinationAlpha |= readsDestination(item.blend.src) || readsDestination(item.blend.dst);
+        batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend),
+              shownArea(scratch_, static_cast<float>(widthPx), static_cast<float>(heightPx)));
     }
-    flush();
 }
 
-void SdlRenderer::batch(SDL_Texture* texture, SDL_BlendMode mode) {
-    if (!batch_.empty() && (texture != batchTexture_ || mode != batchMode_)) flush();
-    batchTexture_ = texture;
-    batchMode_ = mode;
-    batch_.insert(batch_.end(), scratch_.begin(), scratch_.end());
+void SdlRenderer::batch(SDL_Texture* texture, SDL_BlendMode mode, double area) {
+    auto& calls = calls_.calls;
+    if (calls.empty() || calls.back().texture != texture || calls.back().mode != mode)
+        calls.push_back({texture, mode, calls_.vertices.size(), 0, 0});
+    calls.back().count += scratch_.size();
+    calls.back().area += area;
+    calls_.vertices.insert(calls_.vertices.end(), scratch_.begin(), scratch_.end());
 }
 
-void SdlRenderer::flush() {
-    if (batch_.empty()) return;
-    if (batchTexture_ != nullptr)
-        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, batchMode_);
-    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    batch_.clear();
-    ++draws_;
+void SdlRenderer::submit(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Call& c = calls_.calls[i];
+        if (c.texture != nullptr)
+            SDL_SetTextureBlendMode(c.texture, c.mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, c.mode);
+        SDL_RenderGeometry(renderer_, c.texture, calls_.vertices.data() + c.first, static_cast<int>(c.count),
+                           nullptr, 0);
+        ++draws_;
+    }
+}
+
+void SdlRenderer::Calls::clear() {
+    calls.clear();
+    vertices.clear();
+    readsDestinationAlpha = false;
+}
+
+std::size_t SdlRenderer::Calls::sameStart(const Calls& other) const {
+    const auto same = [this, &other](const Call& a, const Call& b) {
+        return a.texture == b.texture && a.mode == b.mode && a.count == b.count &&
+               std::memcmp(vertices.data() + a.first, other.vertices.data() + b.first,
+                           a.count * sizeof(SDL_Vertex)) == 0;
+    };
+    const auto [mine, theirs] = std::ranges::mismatch(calls, other.calls, same);
+    return static_cast<std::size_t>(mine - calls.begin());
+}
+
+void SdlRenderer::keepUnderlays(bool keep) {
+    underlays_ = keep;
+    if (!keep) dropUnderlay();
+}
+
+void SdlRenderer::submitToScreen(int widthPx, int heightPx) {
+    underlaid_ = 0;
+    // A blend that reads the destination's alpha would read the copy's, not the screen's own.
+    if (underlays_ && !calls_.readsDestinationAlpha) {
+        if (underlayHolds(widthPx, heightPx)) {
+            underlaid_ = underlay_.holds.calls.size();
+        } else {
+            // Calls that the last frame drew the same, with the same textures, are likely to stay so
+            // (a target being painted changes every frame): worth one copy when they paint more than
+            // the copy does.
+            const std::size_t same = lastShownTextures_ == textures_ ? calls_.sameStart(lastShown_) : 0;
+            double area = 0;
+            for (std::size_t i = 0; i < same; ++i) area += calls_.calls[i].area;
+            underlay_.holds.clear();
+            if (area >= kUnderlayWorth * widthPx * heightPx && makeUnderlay(same, widthPx, heightPx))
+                underlaid_ = same;
+        }
+    }
+    if (underlaid_ > 0) {
+        underlay_.lastUsed = frame_;
+        SDL_SetTextureBlendMode(underlay_.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, underlay_.texture, nullptr, nullptr);
+        ++draws_;
+    }
+    submit(underlaid_, calls_.calls.size());
+    std::swap(lastShown_, calls_);
+    lastShownTextures_ = textures_;
+}
+
+bool SdlRenderer::underlayHolds(int widthPx, int heightPx) const {
+    const Underlay& u = underlay_;
+    return u.texture != nullptr && !u.holds.calls.empty() && u.width == widthPx && u.height == heightPx &&
+           u.textures == textures_ && u.holds.sameStart(calls_) == u.holds.calls.size();
+}
+
+bool SdlRenderer::makeUnderlay(std::size_t count, int widthPx, int heightPx) {
+    Underlay& u = underlay_;
+    if (u.texture == nullptr || u.width != widthPx || u.height != heightPx) {
+        dropUnderlay();
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, widthPx,
+                                      heightPx);
+        if (u.texture == nullptr) return false;
+        // Pixel for pixel: each screen pixel takes its own texel, whatever the renderer's filtering.
+        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeNearest);
+        u.width = widthPx, u.height = heightPx;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, u.texture) != 0) return false;
+    // As the screen is cleared before its frame.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    submit(0, count);
+    SDL_SetRenderTarget(renderer_, screen);
+    u.holds.calls.assign(calls_.calls.begin(), calls_.calls.begin() + static_cast<std::ptrdiff_t>(count));
+    const Call& last = calls_.calls[count - 1];
+    u.holds.vertices.assign(calls_.vertices.begin(),
+                            calls_.vertices.begin() + static_cast<std::ptrdiff_t>(last.first + last.count));
+    u.textures = textures_;
+    return true;
+}
+
+void SdlRenderer::dropUnderlay() {
+    if (underlay_.texture != nullptr) SDL_DestroyTexture(underlay_.texture);
+    underlay_ = {};
 }
 
 std::size_t SdlRenderer::textureBytes() const {
@@ -608,10 +727,12 @@ std::size_t SdlRenderer::textureBytes() const {
     for (const auto* map : {&pictures_, &texts_})
         for (const auto& [name, p] : *map) add(p.texture);
     for (const auto& [id, t] : targets_) add(t);
+    add(underlay_.texture);
     return total;
 }
 
 void SdlRenderer::sceneChanged() {
+    dropUnderlay();
     for (auto* map : {&pictures_, &texts_}) {
         std::erase_if(*map, [this](auto& entry) {
             const Picture& p = entry.second;
@@ -623,6 +744,7 @@ void SdlRenderer::sceneChanged() {
 }
 
 void SdlRenderer::keepOnly(const stage::DrawList& list) {
+    dropUnderlay();
     std::set<std::string_view> wanted;
     for (const stage::DrawItem& item : list.items())
         if (item.source == stage::DrawItem::Source::Image) wanted.insert(item.key);
@@ -637,6 +759,7 @@ void SdlRenderer::keepOnly(const stage::DrawList& list) {
 
 void SdlRenderer::evictUnused(bool allButCurrent) {
     const unsigned keep = allButCurrent ? 0 : kEvictAfterFrames;
+    if (frame_ - underlay_.lastUsed > keep) dropUnderlay();
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
             Picture& p = it->second;

@@ -76,13 +76,41 @@ public:
     std::size_t textureBytes() const;
     // The calls to SDL's drawing that the last frame on screen took.
     int drawCalls() const { return frameDraws_; }
+    // How many of the last frame's calls came from the underlay: the screen's lower layers, kept as
+    // one picture while they stay the same from frame to frame (a room under a popup's shade).
+    std::size_t underlaidCalls() const { return underlaid_; }
+    // Whether frames may keep an underlay; off, every frame draws every call (for measuring).
+    void keepUnderlays(bool keep);
 
 private:
-    void draw(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
-    // Adds the triangles in scratch_ to the draw under way, which goes to SDL first if it has
-    // another texture or blend: consecutive sprites of one texture are one call.
-    void batch(SDL_Texture* texture, SDL_BlendMode mode);
-    void flush();
+    // A call to SDL's drawing: consecutive sprites of one texture and blend are one.
+    struct Call {
+        SDL_Texture* texture;
+        SDL_BlendMode mode;
+        std::size_t first, count;  // in the frame's vertices
+        double area;               // of the screen that its sprites cover, in pixels, counted once each
+    };
+    struct Calls {
+        std::vector<Call> calls;
+        std::vector<SDL_Vertex> vertices;
+        bool readsDestinationAlpha = false;  // then what lies under a call is more than its colour
+        void clear();
+        // How many calls from the first are the same in both: same texture, blend and triangles.
+        std::size_t sameStart(const Calls& other) const;
+    };
+    // Lays the list's sprites down as calls, into calls_.
+    void lay(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
+    // Adds the triangles in scratch_ to the calls, to the last if it has the same texture and blend.
+    void batch(SDL_Texture* texture, SDL_BlendMode mode, double area);
+    // Gives calls [from, to) of calls_ to SDL.
+    void submit(std::size_t from, std::size_t to);
+    // Gives the frame's calls to SDL, the ones the underlay holds as one copy of it.
+    void submitToScreen(int widthPx, int heightPx);
+    // Whether the underlay holds the start of calls_, painted for a screen of this size.
+    bool underlayHolds(int widthPx, int heightPx) const;
+    // Paints calls [0, count) of calls_ into the underlay.
+    bool makeUnderlay(std::size_t count, int widthPx, int heightPx);
+    void dropUnderlay();
     // Whether every picture that a pass draws is decoded (or known to be missing); asks for those not yet
     // asked for.
     bool ready(const stage::TargetPass& pass);
@@ -129,9 +157,22 @@ private:
     std::vector<stage::TargetPass> waiting_;  // passes not yet painted, in order
     std::vector<std::string> decoding_;       // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;
-    std::vector<SDL_Vertex> batch_;
-    SDL_Texture* batchTexture_ = nullptr;
-    SDL_BlendMode batchMode_ = SDL_BLENDMODE_NONE;
+    Calls calls_;      // of the frame or pass being drawn
+    Calls lastShown_;  // of the last frame drawn to the screen
+    // The screen as the first of its calls leave it, while they stay the same from frame to frame.
+    struct Underlay {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        Calls holds;            // the calls it was painted from
+        unsigned textures = 0;  // textures_ when it was painted
+        unsigned lastUsed = 0;
+    } underlay_;
+    bool underlays_ = true;
+    // Counts textures freed and targets painted: a texture's pixels, or a freed texture's address
+    // taken by another picture, may then differ under the same calls.
+    unsigned textures_ = 0;
+    unsigned lastShownTextures_ = 0;  // textures_ as the last frame on screen was drawn
+    std::size_t underlaid_ = 0;
     int draws_ = 0;       // calls since the frame began
     int frameDraws_ = 0;  // of the last frame drawn to the screen
     std::unique_ptr<WorkQueue> decoder_;
