@@ -168,6 +168,8 @@ double shownArea(const std::vector<SDL_Vertex>& triangles, float width, float he
 // An underlay costs a copy of the screen each frame: it is kept where the calls it replaces paint
 // at least this many screens' worth.
 constexpr double kUnderlayWorth = 1.5;
+// Frames whose lower calls are the same as the last frame's before they are painted into one.
+constexpr int kUnderlaySettles = 3;
 
 }  // namespace
 
@@ -657,15 +659,16 @@ void SdlRenderer::submitToScreen(int widthPx, int heightPx) {
         if (underlayHolds(widthPx, heightPx)) {
             underlaid_ = underlay_.holds.calls.size();
         } else {
-            // Calls that the last frame drew the same, with the same textures, are likely to stay so
-            // (a target being painted changes every frame): worth one copy when they paint more than
-            // the copy does.
+            // Calls that the last few frames drew the same, with the same textures, are likely to stay
+            // so (a target being painted changes every frame): worth one copy when they paint more
+            // than the copy does. Painting the underlay costs a frame that copy more, so not in the
+            // first frames of a change, which often still have pictures to upload.
             const std::size_t same = lastShownTextures_ == textures_ ? calls_.sameStart(lastShown_) : 0;
             double area = 0;
             for (std::size_t i = 0; i < same; ++i) area += calls_.calls[i].area;
             underlay_.holds.clear();
-            if (area >= kUnderlayWorth * widthPx * heightPx && makeUnderlay(same, widthPx, heightPx))
-                underlaid_ = same;
+            settled_ = area >= kUnderlayWorth * widthPx * heightPx ? settled_ + 1 : 0;
+            if (settled_ >= kUnderlaySettles && makeUnderlay(same, widthPx, heightPx)) underlaid_ = same;
         }
     }
     if (underlaid_ > 0) {

@@ -173,6 +173,7 @@ private:
     unsigned textures_ = 0;
     unsigned lastShownTextures_ = 0;  // textures_ as the last frame on screen was drawn
     std::size_t underlaid_ = 0;
+    int settled_ = 0;     // frames in a row whose lower calls were the last frame's and worth an underlay
     int draws_ = 0;       // calls since the frame began
     int frameDraws_ = 0;  // of the last frame drawn to the screen
     std::unique_ptr<WorkQueue> decoder_;

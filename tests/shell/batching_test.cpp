@@ -118,13 +118,19 @@ TEST(Underlay, FramesThatKeepTheirLowerCallsShowWhatDrawingThemAgainWould) {
         bool underlaid;                       // the frame takes some of its calls from the underlay
     } steps[] = {
         {"the first frame", room({380, 200}, {300, 300}), {}, false},
-        {"the same again", room({380, 200}, {300, 300}), {}, true},
-        {"and again", room({380, 200}, {300, 300}), {}, true},
+        {"the same again", room({380, 200}, {300, 300}), {}, false},
+        {"and again", room({380, 200}, {300, 300}), {}, false},
+        {"and a third time: settled", room({380, 200}, {300, 300}), {}, true},
         {"the hand moved", room({380, 200}, {330, 290}), {}, true},
         {"the chair under the shade moved", room({390, 200}, {330, 290}), {}, false},
-        {"the same again", room({390, 200}, {330, 290}), {}, true},
+        {"the same again", room({390, 200}, {330, 290}), {}, false},
+        {"and again", room({390, 200}, {330, 290}), {}, false},
+        {"and a third time", room({390, 200}, {330, 290}), {}, true},
         {"the painting repainted", room({390, 200}, {330, 290}), stage::Color{30, 30, 200, 255}, false},
-        {"the same again", room({390, 200}, {330, 290}), {}, true},
+        {"the same again", room({390, 200}, {330, 290}), {}, false},
+        {"and again", room({390, 200}, {330, 290}), {}, false},
+        {"and a third time", room({390, 200}, {330, 290}), {}, true},
+        {"and on", room({390, 200}, {330, 290}), {}, true},
     };
     for (const auto& step : steps) {
         if (step.painted)
