@@ -137,8 +137,16 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
 }
 
 // Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
-// picture cut to nothing), or all are clear under a blend that then keeps what lies under them.
-bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend) {
+// picture cut to nothing, one waiting off the screen), or all are clear under a blend that then keeps
+// what lies under them.
+bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc blend, float width,
+                  float height) {
+    const auto beyond = [&triangles](auto past) { return std::ranges::all_of(triangles, past); };
+    if (beyond([](const SDL_Vertex& v) { return v.position.x <= 0; }) ||
+        beyond([width](const SDL_Vertex& v) { return v.position.x >= width; }) ||
+        beyond([](const SDL_Vertex& v) { return v.position.y <= 0; }) ||
+        beyond([height](const SDL_Vertex& v) { return v.position.y >= height; }))
+        return true;
     const auto flat = [&triangles](std::size_t i) {
         const SDL_FPoint a = triangles[i].position, b = triangles[i + 1].position,
                          c = triangles[i + 2].position;
@@ -595,7 +603,8 @@ void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, st
                                 {v.u, v.v}});
         }
         if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
-        if (drawsNothing(scratch_, item.blend)) continue;
+        if (drawsNothing(scratch_, item.blend, static_cast<float>(widthPx), static_cast<float>(heightPx)))
+            continue;
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
         const bool covers =
             p != nullptr && p->opaque && item.blend == stage::blend::normal &&
