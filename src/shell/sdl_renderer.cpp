@@ -136,6 +136,30 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Whether a clear pixel drawn with the blend leaves what lies under it as it was.
+bool keepsUnderClear(stage::BlendFunc blend) {
+    return blend.dst == stage::BlendFactor::One || blend.dst == stage::BlendFactor::OneMinusSrcAlpha;
+}
+
+// The part of a target of w x h pixels that holds what it held and what triangles drawn into it
+// may have painted: their bounds, with a pixel more for filtering at the edge.
+Trim grownBy(const Trim& part, const std::vector<SDL_Vertex>& triangles, int w, int h) {
+    if (triangles.empty()) return part;
+    float x0 = static_cast<float>(w), y0 = static_cast<float>(h), x1 = 0, y1 = 0;
+    for (const SDL_Vertex& v : triangles) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    const auto u = [w](float x) { return std::clamp(x / static_cast<float>(w), 0.0f, 1.0f); };
+    const auto v = [h](float y) { return std::clamp(y / static_cast<float>(h), 0.0f, 1.0f); };
+    const Trim drawn{u(std::floor(x0) - 1), v(std::floor(y0) - 1), u(std::ceil(x1) + 1),
+                     v(std::ceil(y1) + 1)};
+    if (drawn.empty()) return part;
+    if (part.empty()) return drawn;
+    return {std::min(part.u0, drawn.u0), std::min(part.v0, drawn.v0), std::max(part.u1, drawn.u1),
+            std::max(part.v1, drawn.v1)};
+}
+
 // Whether triangles leave every pixel as it was: none has area on the screen (a node at scale 0, a
 // picture cut to nothing, one waiting off the screen), or all are clear under a blend that then keeps
 // what lies under them.
@@ -155,9 +179,7 @@ bool drawsNothing(const std::vector<SDL_Vertex>& triangles, stage::BlendFunc ble
     bool allFlat = true;
     for (std::size_t i = 0; i + 2 < triangles.size() && allFlat; i += 3) allFlat = flat(i);
     if (allFlat) return true;
-    const bool keepsUnderClear =
-        blend.dst == stage::BlendFactor::One || blend.dst == stage::BlendFactor::OneMinusSrcAlpha;
-    return keepsUnderClear && std::ranges::all_of(triangles, [](const SDL_Vertex& v) {
+    return keepsUnderClear(blend) && std::ranges::all_of(triangles, [](const SDL_Vertex& v) {
                return v.color.r == 0 && v.color.g == 0 && v.color.b == 0 && v.color.a == 0;
            });
 }
@@ -185,7 +207,7 @@ namespace {
 
 // Cuts a convex polygon, over which position and colour are affine in the texture coordinates, to
 // the part `t` of the picture, and gives the rest texture coordinates over that part.
-void cutPolygon(std::vector<SDL_Vertex>& polygon, const Trim& t) {
+void cutPolygon(std::vector<SDL_Vertex>& polygon, const Trim& t, bool cropped) {
     // Each edge of the part, as the side kept: which coordinate, its bound, and whether above it.
     const struct {
         bool v;
@@ -210,6 +232,7 @@ void cutPolygon(std::vector<SDL_Vertex>& polygon, const Trim& t) {
         polygon.swap(next);
         if (polygon.empty()) return;
     }
+    if (!cropped) return;
     // Rounding may leave a coordinate a hair outside the part, which SDL refuses.
     for (SDL_Vertex& p : polygon) {
         p.tex_coord.x = std::clamp((p.tex_coord.x - t.u0) / (t.u1 - t.u0), 0.0f, 1.0f);
@@ -235,7 +258,7 @@ bool isParallelogram(const SDL_Vertex* q) {
 
 }  // namespace
 
-void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t) {
+void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t, bool cropped) {
     // Within a triangle, position and colour are affine in the texture coordinates, so cutting it in
     // texture space and carrying the rest along is exact. A quad is cut whole and stays two
     // triangles over a rectangle, which software OpenGL fills much faster than any other shape.
@@ -247,7 +270,7 @@ void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t) {
         else
             polygon.assign(triangles.begin() + static_cast<std::ptrdiff_t>(i),
                            triangles.begin() + static_cast<std::ptrdiff_t>(i) + 3);
-        cutPolygon(polygon, t);
+        cutPolygon(polygon, t, cropped);
         for (std::size_t k = 1; k + 1 < polygon.size(); ++k)
             out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
         if (quad) break;
@@ -277,7 +300,7 @@ SdlRenderer::~SdlRenderer() {
     stage::platform().emptyTextureCache = nullptr;
     decoder_.reset();  // pictures not yet begun are dropped, and their futures broken
     dropUnderlay();
-    for (auto& [id, t] : targets_) SDL_DestroyTexture(t);
+    for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
     for (auto* map : {&pictures_, &texts_}) {
         for (auto& [name, p] : *map) {
             release(p);
@@ -399,8 +422,8 @@ SDL_BlendMode SdlRenderer::blendMode(stage::BlendFunc f) {
                                       factor(f.dst), SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Texture* SdlRenderer::targetTexture(const std::string& id, stage::Size size) {
-    if (auto it = targets_.find(id); it != targets_.end()) return it->second;
+SdlRenderer::Target* SdlRenderer::target(const std::string& id, stage::Size size) {
+    if (auto it = targets_.find(id); it != targets_.end()) return it->second.texture ? &it->second : nullptr;
     const float density = highDensity_ ? 2.0f : 1.0f;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                                        std::max(1, static_cast<int>(size.width * density)),
@@ -414,8 +437,9 @@ SDL_Texture* SdlRenderer::targetTexture(const std::string& id, stage::Size size)
         SDL_RenderClear(renderer_);
         SDL_SetRenderTarget(renderer_, previous);
     }
-    targets_.emplace(id, t);
-    return t;
+    Target& made = targets_[id];
+    made.texture = t;
+    return t ? &made : nullptr;
 }
 
 bool SdlRenderer::save(SDL_Texture* target, const std::string& file) {
@@ -455,19 +479,19 @@ bool SdlRenderer::ready(const stage::TargetPass& pass) {
 }
 
 void SdlRenderer::paintPass(const stage::TargetPass& pass) {
-    SDL_Texture* target = targetTexture(pass.target, pass.size);
+    Target* target = this->target(pass.target, pass.size);
     if (target == nullptr) {
         if (pass.saved) pass.saved(false);
         return;
     }
     if (!pass.saveAs.empty()) {
-        const bool written = save(target, pass.saveAs);
+        const bool written = save(target->texture, pass.saveAs);
         if (pass.saved) pass.saved(written);
         return;
     }
     int w = 0, h = 0;
-    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    SDL_SetRenderTarget(renderer_, target);
+    SDL_QueryTexture(target->texture, nullptr, nullptr, &w, &h);
+    SDL_SetRenderTarget(renderer_, target->texture);
     ++textures_;
     if (pass.clears) {
         const stage::Color c = pass.clearColor;
@@ -475,9 +499,11 @@ void SdlRenderer::paintPass(const stage::TargetPass& pass) {
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * c.a / 255),
                                static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255), c.a);
         SDL_RenderClear(renderer_);
+        target->painted = c.a == 0 ? Trim::none() : Trim{};
     }
     lay(pass.list, w, h, pass.size);
     submit(0, calls_.calls.size());
+    target->painted = grownBy(target->painted, calls_.vertices, w, h);
 }
 
 void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
@@ -485,7 +511,7 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
         // Passes still waiting for it would paint a picture that nothing shows; a file asked for is written.
         std::erase_if(waiting_, [&id](const stage::TargetPass& p) { return p.target == id && !p.saved; });
         if (auto it = targets_.find(id); it != targets_.end()) {
-            if (it->second != nullptr) SDL_DestroyTexture(it->second);
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             targets_.erase(it);
             ++textures_;
         }
@@ -569,10 +595,13 @@ void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, st
         stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
         bool solid = item.source == stage::DrawItem::Source::Solid;
         const Picture* p = nullptr;
+        const Trim* part = nullptr;  // of the picture, outside which every pixel is clear
+        bool cropped = true;         // the texture holds only that part
         switch (item.source) {
             case stage::DrawItem::Source::Image:
                 if ((p = picture(item)) != nullptr) {
                     tex = p->texture;
+                    part = &p->trim;
                     if (p->solid) by = *p->solid, solid = true;
                 }
                 break;
@@ -584,7 +613,11 @@ void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, st
                 break;
             case stage::DrawItem::Source::Target: {
                 const auto it = targets_.find(item.key);
-                tex = it == targets_.end() ? nullptr : it->second;
+                if (it == targets_.end()) break;
+                tex = it->second.texture;
+                // A target is mostly clear where passes have painted little, as a canvas yet to be
+                // painted is; what is drawn clear leaves the screen as it was.
+                if (keepsUnderClear(item.blend)) part = &it->second.painted, cropped = false;
                 break;
             }
             case stage::DrawItem::Source::Solid:
@@ -602,7 +635,8 @@ void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, st
                                  times(v.color.a, by.a)},
                                 {v.u, v.v}});
         }
-        if (p != nullptr && !p->trim.whole()) cutToTrim(scratch_, p->trim);
+        if (part != nullptr && part->empty()) continue;
+        if (part != nullptr && !part->whole()) cutToTrim(scratch_, *part, cropped);
         if (drawsNothing(scratch_, item.blend, static_cast<float>(widthPx), static_cast<float>(heightPx)))
             continue;
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
@@ -738,7 +772,7 @@ std::size_t SdlRenderer::textureBytes() const {
     };
     for (const auto* map : {&pictures_, &texts_})
         for (const auto& [name, p] : *map) add(p.texture);
-    for (const auto& [id, t] : targets_) add(t);
+    for (const auto& [id, t] : targets_) add(t.texture);
     add(underlay_.texture);
     return total;
 }

@@ -23,10 +23,13 @@ namespace shell {
 struct Trim {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool whole() const { return u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1; }
+    bool empty() const { return u0 >= u1 || v0 >= v1; }
+    static constexpr Trim none() { return {1, 1, 0, 0}; }
 };
-// Cuts triangles (three vertices each, over the whole picture) to the part `t` of it, with texture
-// coordinates over that part: the same pixels, without filling the clear margins.
-void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t);
+// Cuts triangles (three vertices each, over the whole picture) to the part `t` of it: the same
+// pixels, without filling the clear margins. cropped: the texture holds only that part, so the
+// texture coordinates become coordinates over it.
+void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t, bool cropped = true);
 
 class SdlRenderer {
 public:
@@ -115,7 +118,11 @@ private:
     // asked for.
     bool ready(const stage::TargetPass& pass);
     void paintPass(const stage::TargetPass& pass);
-    SDL_Texture* targetTexture(const std::string& id, stage::Size size);
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        Trim painted = Trim::none();  // outside it, every pixel is still clear
+    };
+    Target* target(const std::string& id, stage::Size size);
     bool save(SDL_Texture* target, const std::string& file);
     // Decoded pixels, or the one colour of a picture that has no other.
     struct Decoded {
@@ -153,7 +160,7 @@ private:
     bool highDensity_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, Picture, std::less<>> texts_;
-    std::map<std::string, SDL_Texture*, std::less<>> targets_;
+    std::map<std::string, Target, std::less<>> targets_;
     std::vector<stage::TargetPass> waiting_;  // passes not yet painted, in order
     std::vector<std::string> decoding_;       // pictures asked for and not yet made textures
     std::vector<SDL_Vertex> scratch_;

@@ -71,7 +71,13 @@ TEST(Batching, ConsecutiveSpritesOfOnePictureAreOneDrawAndEmptyOnesNone) {
             {"another picture between them",
              listOf({{"dot.png", {0, 0}, 200}, {"MS_Play.png", {300, 0}, 200}, {"dot.png", {600, 0}, 200}}),
              3},
+            {"a canvas that nothing has painted yet between them",
+             listOf({{"dot.png", {0, 0}, 200},
+                     {"canvas", {0, 0}, 1024, 255, stage::DrawItem::Source::Target},
+                     {"dot.png", {600, 0}, 200}}),
+             1},
         };
+        renderer.paint({{"canvas", {1024, 768}, true, {0, 0, 0, 0}, {}, {}, {}}}, true);
         for (const auto& c : cases) {
             renderer.drawFrame(c.list, 256, 192, true);
             EXPECT_EQ(renderer.drawCalls(), c.draws) << c.name;
