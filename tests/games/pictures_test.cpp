@@ -1,9 +1,11 @@
-// The picture games: the faults mended in the jigsaw and the maze, the jigsaw's cut and the maze's
-// rubbing on real rendered pixels, and the boards' layout rules, each played by touches.
+// The picture games: the faults mended in the jigsaw and the maze, the jigsaw's cut, the maze's
+// rubbing and the places of spot-the-difference's differences on real rendered pixels, and the boards'
+// layout rules, each played by touches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -234,6 +236,61 @@ TEST(PictureBoards, HitAreasStayApartOnEveryBoardAndWaitingToysClearTheBoxes) {
             for (const Shown& box : boxes) EXPECT_FALSE(toy.box.intersects(box.box)) << toy.image;
         }
         game("ColorBox").step(p);
+    }
+    EXPECT_TRUE(p.ended());
+}
+
+// Each pair's two pictures differ clearly inside the tap area of each of its five marks, the left
+// picture's place lying as far left as its mark, and nowhere else: a difference drawn beside its
+// mark could be seen and never found.
+TEST(SpotTheDifference, EachPairDiffersUnderItsFiveMarksAndNowhereElse) {
+    const auto assets = driver::builtAssets();
+    ASSERT_TRUE(assets);
+    Player p;
+    p.open("FindDifference");
+    p.wait(1.0f);
+    for (int pair = 1; pair <= 10; ++pair) {
+        SCOPED_TRACE(testing::Message() << "pair " << pair);
+        const std::string name = "Difference" + std::to_string(pair) + "_";
+        const auto left = p.first(name + "1.png"), right = p.first(name + "2.png");
+        ASSERT_TRUE(left && right);
+        const driver::Pixels leftPixels(*assets / (name + "1.png")), rightPixels(*assets / (name + "2.png"));
+        // The marks stand right, left, right, left..., those of the pair on the screen.
+        std::vector<Shown> marks;
+        for (const Shown& m : p.all("DifferenceWrong.png"))
+            if (m.center().x > 0 && m.center().x < 1024 && m.center().y > 0 && m.center().y < 768)
+                marks.push_back(m);
+        ASSERT_EQ(marks.size(), 10u);
+        const auto differs = [&](Point onRight, float copyOffsetX) {
+            return driver::colourDistance(rightPixels.under(right->box, onRight),
+                                          leftPixels.under(left->box, onRight - Point{copyOffsetX, 0})) > 48;
+        };
+        for (std::size_t i = 0; i < marks.size(); i += 2) {
+            const stage::Rect& area = marks[i].box;
+            const float copyOffsetX = marks[i].center().x - marks[i + 1].center().x;
+            int samples = 0, different = 0;  // every other pixel, at its centre
+            for (float y = area.y + 1.5f; y < area.top(); y += 2)
+                for (float x = area.x + 1.5f; x < area.right(); x += 2)
+                    samples++, different += differs({x, y}, copyOffsetX);
+            // at the least a disc some 19 points across
+            EXPECT_GT(different * 25, samples)
+                << "spot " << i / 2 + 1 << ": " << different << " of " << samples;
+        }
+        // Elsewhere the scene is the same, away from the frame, which the shift of the left scene moves.
+        const float copyOffsetX = marks[0].center().x - marks[1].center().x,
+                    margin = 16 + std::abs(460 - copyOffsetX);
+        int strays = 0;
+        for (float y = right->box.y + margin + 0.5f; y < right->box.top() - margin; y += 2)
+            for (float x = right->box.x + margin + 0.5f; x < right->box.right() - margin; x += 2) {
+                const Point at{x, y};
+                const bool marked = std::any_of(marks.begin(), marks.end(), [&at](const Shown& m) {
+                    return m.center().x > 512 && m.box.contains(at);
+                });
+                strays += !marked && differs(at, copyOffsetX);
+            }
+        EXPECT_EQ(strays, 0);
+        for (int find = 0; find < 5; ++find) game("FindDifference").step(p);
+        p.wait(1.0f);
     }
     EXPECT_TRUE(p.ended());
 }

@@ -29,6 +29,13 @@ const cloud = (x, y, s = 1) => `<use href="#cloud" transform="translate(${x} ${y
 const E = (name, s) => ([x, y]) => emoji(name, x, y, s);
 const dot = (fill, edge, rad = 14) => ([x, y]) => `<circle cx="${x}" cy="${y}" r="${rad}" fill="${fill}" stroke="${edge}" stroke-width="3"/>`;
 const none = () => '';
+// our pink castle, the one the child mends, `w` wide and centred on the spot, on a low mound of
+// darker sand that sets its pale stone off the beach
+const castle = (w) => ([x, y]) => {
+  const k = w / 530, g = y + (344 * k) / 2, half = w / 2 + 2;
+  return `<path d="M${r(x - half)} ${r(g + 3)}q${r(half)} -14 ${r(2 * half)} 0q${r(-half)} 7 ${r(-2 * half)} 0z" fill="#f5cf82" stroke="#e2b98a" stroke-width="2.5"/>
+      <use href="#castle" transform="translate(${r(x)} ${r(g)}) scale(${r(k * 1e4) / 1e4})"/>`;
+};
 
 // each scene: its base drawing (scene-local) and five differences in spot order, [left, right]
 const SCENES = {
@@ -95,7 +102,7 @@ const SCENES = {
     base: () => `${sky('Day')}<rect x="-270" y="-40" width="540" height="150" fill="#5ec8f0"/><path d="M-270-40q40-10 80 0t80 0 80 0 80 0 80 0 80 0 80 0" fill="#9fe1fb"/>
       <path d="M-270 90q130-40 260 0t260 0V270H-270z" fill="#ffe6a8" stroke="#e2b98a" stroke-width="3"/>
       <path d="M94-150V-20M40-20h110l-20 26H60z" fill="#fff" stroke="#8a5a2b" stroke-width="5"/><path d="M94-150l-60 110h60z" fill="#fff" stroke="#3b8fc4" stroke-width="3"/>${emoji('umbrella-on-ground', 60, 170, 90)}`,
-    diffs: [[E('triangular-flag', 40), none], [dot('#ee5a9e', '#c2357a', 18), dot('#ffd652', '#cf8a12', 18)], [E('castle', 64), E('spiral-shell', 50)], [E('sun', 70), none], [none, E('cloud', 60)]],
+    diffs: [[E('triangular-flag', 40), none], [dot('#ee5a9e', '#c2357a', 18), dot('#ffd652', '#cf8a12', 18)], [castle(76), E('spiral-shell', 50)], [E('sun', 70), none], [none, E('cloud', 60)]],
   },
   10: { // a flower garden with butterflies
     base: () => `${sky('Day')}${ground(90, '#8fdc7e', '#4fb85a')}<path d="M3-20V140M-69-30V150M110 0V150" stroke="#2f8a43" stroke-width="8"/>

@@ -1,7 +1,7 @@
 // Shadow game: sixteen objects, each with its own silhouette as the right shadow; objects 1 to 9
 // also have three wrong shadows, silhouettes of other things of a like size that plainly differ.
 // Objects 10 to 16 borrow each other's shadows as wrong ones, so their outlines all differ.
-import { picture, at, background, writeSheet, emoji, titleRibbon, Y } from './sheet.mjs';
+import { picture, at, background, writeSheet, emoji, titleRibbon, r, Y } from './sheet.mjs';
 import { calmSetting, FLAGS } from './setting.mjs';
 
 export const OBJECTS = ['', 'teddy-bear', 'butterfly', 'elephant', 'umbrella', 'guitar', 'bicycle', 'house', 'rabbit', 'snail',
@@ -23,10 +23,17 @@ const OBJECT = [220, 220], SHADOW = [180, 180];
 
 const objectArt = (name) => `<ellipse cx="0" cy="96" rx="80" ry="12" fill="url(#floorShadow)"/>
   <circle r="104" fill="#fff" opacity=".55"/><circle r="104" fill="none" stroke="#fff" stroke-width="4"/>${emoji(name, 0, -4, 176)}`;
+// Things of our own, where a stock one would not be ours, each centred on (0, -4) inside the card's
+// dashed line as the stock ones are: the pink castle that the child mends (530 x 344 at scale 1),
+// whose outline shows its towers, roofs and flags.
+const OURS = {
+  castle: (k = 0.26) => `<use href="#castle" transform="translate(0 ${r(-4 + (344 * k) / 2)}) scale(${k})"/>`,
+};
+const silhouette = (name) => (OURS[name] ? OURS[name]() : emoji(name, 0, -4, 136));
 const shadowArt = (name) => `<rect x="-84" y="-80" width="168" height="168" rx="34" fill="#3a2a4a" opacity=".14"/>
   <rect x="-84" y="-86" width="168" height="168" rx="34" fill="#fff8ee" stroke="#fff" stroke-width="5"/>
   <rect x="-76" y="-78" width="152" height="152" rx="28" fill="none" stroke="#e2b98a" stroke-width="2" stroke-dasharray="7 7"/>
-  <g filter="url(#shadowFill)">${emoji(name, 0, -4, 136)}</g>`;
+  <g filter="url(#shadowFill)">${silhouette(name)}</g>`;
 
 export function build() {
   const { defs, body } = calmSetting({

@@ -35,7 +35,20 @@ export function centreOf(i) {
   return [target[0] + dx * k, target[1] + dy * k];
 }
 
-const drawing = (i) => { const [x, y] = centreOf(i); return at(x, y, emoji(OBJECTS[i], 0, 0, SIZE)); };
+// Things of our own, where a stock one would not be ours, each drawn in the square of side SIZE
+// about the local origin.
+const OURS = {
+  // the pink castle that the child mends, low in the square on a grassy mound, so that the part cut
+  // there is its gate and heart window, and its towers and roofs stay to be seen around the gap
+  castle: () => `<path d="M-92 94q-2-22 22-24 70-8 140 0 24 2 22 24z" fill="url(#grass)" stroke="#4e9a3a" stroke-width="3"/>
+  <path d="M-74 80q24-6 50-7" fill="none" stroke="#d4f5c0" stroke-width="4" opacity=".8"/>
+  <use href="#castle" transform="translate(0 84) scale(.34)"/>
+  <use href="#bush" transform="translate(-70 89) scale(.36)"/><use href="#bush" transform="translate(70 89) scale(-.36 .36)"/>`,
+};
+const drawing = (i) => {
+  const [x, y] = centreOf(i), name = OBJECTS[i];
+  return at(x, y, OURS[name] ? OURS[name]() : emoji(name, 0, 0, SIZE));
+};
 // The table's top edge, in SVG y: the parts wait on the table, and an object drawn low stands on it.
 const TABLE_TOP = 490;
 const standsOnTable = (i) => Y(centreOf(i)[1]) - SIZE / 2 > TABLE_TOP - 20;

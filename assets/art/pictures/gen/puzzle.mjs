@@ -4,6 +4,7 @@
 // 0.07 of a box in from the left and 5 points below the top: the picture is 544 x 535 so that the
 // windows tile it and the pieces fall on the game's cells.
 import { picture, at, background, writeSheet, emoji, calmSetting, FLAGS, r, Y } from './sheet.mjs';
+import { princessStanding } from '../../words/gen/pictures.mjs';
 
 export const PLACE = [305, 295];
 export const SIZE = [544, 535];
@@ -12,12 +13,24 @@ const LEFT = -SIZE[0] / 2, TOP = -SIZE[1] / 2;
 // the cell centres in picture-local SVG points (x right, y down), top row first
 const cellCentre = (k) => [LEFT + 0.07 * BOX + (k % 3 + 0.5) * BOX, TOP + 5 + (Math.floor(k / 3) + 0.5) * BOX];
 
+// Things of our own, where a stock one would not be ours: each stands on its cell's ground line,
+// `g` points below the cell's centre, where the other things' shadows lie.
+const OURS = {
+  // the pink castle that the child mends, as wide as a cell allows
+  castle: (g) => `<use href="#castle" transform="translate(0 ${g}) scale(.31)"/>`,
+  // the princess of every scene, her crown clear of the cell's top
+  princess: (g) => `<g transform="translate(0 ${g + 4})">${princessStanding(148)}</g>`,
+};
+const thing = (name, cx, cy) =>
+  OURS[name] ? `<g transform="translate(${r(cx)} ${r(cy)})">${OURS[name](62)}</g>` : emoji(name, cx, cy, 132);
+
 // sky top, sky bottom, ground, ground edge; nine things, top row first
 export const SCENES = [null,
   { sky: ['#8fd3ff', '#e4f6ff'], ground: ['#8fdc6a', '#4e9a3a'], things: ['sun', 'cloud', 'bird', 'house-with-garden', 'deciduous-tree', 'cow', 'tulip', 'pig', 'tractor'] },
   { sky: ['#5fc3f0', '#c8ecff'], ground: ['#3e8fd6', '#1f5c99'], sea: true, things: ['cloud', 'sun', 'sailboat', 'dolphin', 'whale', 'tropical-fish', 'crab', 'octopus', 'spiral-shell'] },
   { sky: ['#1d1846', '#4a3c8c'], ground: ['#6c5aa8', '#3c2f70'], things: ['ringed-planet', 'star', 'comet', 'rocket', 'flying-saucer', 'astronaut', 'alien', 'crescent-moon', 'shooting-star'] },
-  { sky: ['#ffd3ec', '#fff3fb'], ground: ['#b6e8a0', '#5fae4a'], things: ['rainbow', 'crown', 'sparkles', 'castle', 'princess', 'unicorn', 'rose', 'dragon', 'fairy'] },
+  // the fairy tale: our castle and our princess, under a clear sky that the pink castle stands out on
+  { sky: ['#8ccdf7', '#e2f3ff'], ground: ['#b6e8a0', '#5fae4a'], things: ['rainbow', 'crown', 'sparkles', 'castle', 'princess', 'unicorn', 'rose', 'dragon', 'fairy'] },
   { sky: ['#b9e6c9', '#effff3'], ground: ['#7cc163', '#3f7f33'], things: ['owl', 'evergreen-tree', 'bird', 'deer', 'fox', 'evergreen-tree', 'mushroom', 'hedgehog', 'chipmunk'] },
   { sky: ['#7fd0ff', '#e0f7ff'], ground: ['#ffe1a6', '#d8a85c'], things: ['sun-with-face', 'cloud', 'parachute', 'palm-tree', 'beach-with-umbrella', 'umbrella-on-ground', 'crab', 'spiral-shell', 'turtle'] },
   { sky: ['#b7d7f2', '#f1f8ff'], ground: ['#ffffff', '#b8d6ee'], things: ['snowflake', 'cloud', 'snowflake', 'christmas-tree', 'snowman', 'polar-bear', 'penguin', 'sled', 'ice-skate'] },
@@ -45,9 +58,9 @@ function scene(n, k = '') {
     ? `<path d="M${LEFT} ${r(horizon)}q${w / 8} -14 ${w / 4} 0t${w / 4} 0t${w / 4} 0t${w / 4} 0V${-TOP}H${LEFT}z" fill="url(#pzG${n}${k})"/>`
     : `<path d="M${LEFT} ${r(horizon + 10)}q${w / 3} -46 ${w / 2} -14t${w / 2} -6V${-TOP}H${LEFT}z" fill="url(#pzG${n}${k})"/>`;
   let body = `<rect x="${LEFT}" y="${TOP}" width="${w}" height="${h}" fill="url(#pzS${n}${k})"/>${ground}`;
-  s.things.forEach((thing, i) => {
+  s.things.forEach((name, i) => {
     const [cx, cy] = cellCentre(i);
-    body += `<ellipse cx="${r(cx)}" cy="${r(cy + 62)}" rx="52" ry="9" fill="#3a2a4a" opacity="${i < 3 ? 0 : 0.16}"/>${emoji(thing, cx, cy, 132)}`;
+    body += `<ellipse cx="${r(cx)}" cy="${r(cy + 62)}" rx="52" ry="9" fill="#3a2a4a" opacity="${i < 3 ? 0 : 0.16}"/>${thing(name, cx, cy)}`;
   });
   return body;
 }

@@ -149,6 +149,15 @@ export function princessPortrait(radius, id) {
   <circle r="${radius}" fill="none" stroke="#c2357a" stroke-width="3"/>`;
 }
 
+// All of her, `height` points from her crown to her hem, standing on the local origin, with the closed
+// smile of the home screen (the room intro draws her mouths apart, to speak).
+export function princessStanding(height) {
+  princess();
+  const k = height / 546;
+  return `<g transform="scale(${k.toFixed(4)}) translate(0 -733)" stroke-width="3">${princessBody}
+  <path d="M-12 369q12 9 24 0" fill="none" stroke="#c9356b" stroke-width="4"/></g>`;
+}
+
 // Our castle, pink with lilac roofs, the one the child mends: the shared shape, 196 wide on its ground.
 const castle = () => '<use href="#castle" transform="translate(0 84) scale(.37)"/>';
 
