@@ -3,6 +3,7 @@
 // in the moments between, while the step's fixed moves run.
 // What is measured is what the picture draws (its pixels), not its box, which may hold a margin.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,8 +12,11 @@
 
 #include <fmt/format.h>
 
+#include "bathroom_play.h"
 #include "drawingroom_play.h"
 #include "driver/pixels.h"
+#include "kitchen_play.h"
+#include "palace_hall_play.h"
 #include "storeroom_play.h"
 
 namespace {
@@ -25,26 +29,50 @@ using stage::Rect;
 constexpr float kRimSide = 20.0f / 652, kRimTop = 20.0f / 446, kRimBottom = 26.0f / 446;
 constexpr float kMargin = 6;  // design points between a piece and the rim
 
-// The part of a built picture that is drawn, as shares of its width and height from the bottom left.
+// The part of a built picture that is drawn, as shares of its width and height from the bottom left:
+// its bounds, and the ends of each row of drawn pixels, among which lie the outermost points of the
+// drawing however it is turned.
 struct Drawn {
     float left = 1, bottom = 1, right = 0, top = 0;
+    std::vector<Point> rowEnds;
 };
 
-Drawn drawnPart(const std::string& image) {
+const Drawn& drawnPart(const std::string& image) {
     static std::map<std::string, Drawn> known;
     if (const auto it = known.find(image); it != known.end()) return it->second;
     const driver::Pixels px(*driver::builtAssets() / image);
     Drawn d;
     const float w = static_cast<float>(px.width()), h = static_cast<float>(px.height());
-    for (int y = 0; y < px.height(); ++y)
+    for (int y = 0; y < px.height(); ++y) {
+        int first = -1, last = -1;
         for (int x = 0; x < px.width(); ++x) {
             if (px.at(x, y)[3] < 20) continue;
-            d.left = std::min(d.left, static_cast<float>(x) / w);
-            d.right = std::max(d.right, static_cast<float>(x + 1) / w);
-            d.top = std::max(d.top, 1 - static_cast<float>(y) / h);
-            d.bottom = std::min(d.bottom, 1 - static_cast<float>(y + 1) / h);
+            if (first < 0) first = x;
+            last = x;
         }
-    return known[image] = d;
+        if (first < 0) continue;
+        const float top = 1 - static_cast<float>(y) / h, bottom = 1 - static_cast<float>(y + 1) / h;
+        const float from = static_cast<float>(first) / w, to = static_cast<float>(last + 1) / w;
+        d.left = std::min(d.left, from);
+        d.right = std::max(d.right, to);
+        d.top = std::max(d.top, top);
+        d.bottom = std::min(d.bottom, bottom);
+        for (const float v : {bottom, top}) d.rowEnds.insert(d.rowEnds.end(), {{from, v}, {to, v}});
+    }
+    return known[image] = std::move(d);
+}
+
+// Where the drawn part of a picture lies on the screen, through the node's scale and turn (a knob
+// turned a quarter, a hammer swinging).
+Rect drawnOnScreen(const stage::Node& node, const Drawn& p) {
+    const stage::Size size = node.contentSize();
+    const std::vector<Point> corners = {{p.left, p.bottom}, {p.right, p.top}};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Point share : node.rotation() == 0 ? corners : p.rowEnds) {
+        const Point at = node.toWorldSpace({share.x * size.width, share.y * size.height});
+        x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // A piece carried off the screen (the sofa's tray, once its springs are on it) is drawn nowhere.
@@ -92,11 +120,9 @@ std::vector<TooNear> piecesTooNear(const Driver& d, bool onlyMoving = false) {
             s.box.width <= 0 || s.image == "TransparentBG.png" || s.image == "RC_Popup.png" ||
             s.image == "RC_Close.png" || offScreen(s.box) || (onlyMoving && s.node->runningActions() == 0))
             continue;
-        const Drawn p = drawnPart(s.image);
-        const float margin = std::min({(s.box.x + p.left * s.box.width - left) / across,
-                                       (right - (s.box.x + p.right * s.box.width)) / across,
-                                       (s.box.y + p.bottom * s.box.height - bottom) / up,
-                                       (top - (s.box.y + p.top * s.box.height)) / up});
+        const Rect drawn = drawnOnScreen(*s.node, drawnPart(s.image));
+        const float margin = std::min({(drawn.x - left) / across, (right - (drawn.x + drawn.width)) / across,
+                                       (drawn.y - bottom) / up, (top - (drawn.y + drawn.height)) / up});
         if (margin < kMargin) out.push_back({s.node, s.image, margin});
     }
     return out;
@@ -198,7 +224,7 @@ TEST_P(PopupFrame, EveryPieceStaysInsideTheFrameAsTheHandLeadsThroughEachPopup) 
         }
         {
             const StepWatch during(d);
-            for (int step = 1; step <= 10 && shown(d, "RC_Popup.png"); ++step) {
+            for (int step = 1; step <= 16 && shown(d, "RC_Popup.png"); ++step) {
                 const auto g = driver::watchHand(d, 3.5f);
                 if (!g) break;
                 driver::perform(d, *g);
@@ -231,5 +257,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return fmt::format("{}_{}", info.param.scene, info.param.frame.width == 1024 ? "4x3" : "Notched");
     });
+
+// The whole repair of each room as its play-through does it, the steps that show no hand too (the
+// washing machine's drawer and bottle, the castle's hammer): every piece that moves by itself keeps
+// to the frame.
+struct Repair {
+    const char* scene;
+    std::function<void(Driver&)> play;
+    stage::Size frame;
+};
+
+[[maybe_unused]] void PrintTo(const Repair& r, std::ostream* os) { *os << r.scene << " " << r.frame.width; }
+
+class RepairFrame : public ::testing::TestWithParam<Repair> {};
+
+TEST_P(RepairFrame, EveryMovingPieceStaysInsideTheFrameThroughTheWholeRepair) {
+    const Repair& room = GetParam();
+    Driver d({.frame = room.frame});
+    startRoom(d, room.scene);
+    {
+        const StepWatch during(d);
+        room.play(d);
+        EXPECT_EQ(during.report(), "");
+    }
+}
+
+const std::vector<Repair> kRepairs = [] {
+    const std::vector<std::pair<const char*, std::function<void(Driver&)>>> rooms = {
+        {"RoomClean", [](Driver& d) { repairEverything(d, 9); }},
+        {"Kitchen", [](Driver& d) { repairKitchen(d); }},
+        {"StoreRoom", [](Driver& d) { repairStoreRoom(d); }},
+        {"PalaceHall", [](Driver& d) { repairPalaceHall(d); }},
+        {"DrawingRoom", [](Driver& d) { repairLivingRoom(d); }},
+        {"Bathroom", [](Driver& d) { repairBathroom(d); }},
+        {"PrincessCastle", [](Driver& d) { repairCastle(d); }},
+    };
+    std::vector<Repair> out;
+    for (const auto& [scene, play] : rooms)
+        for (const stage::Size frame : {k43, kNotched}) out.push_back({scene, play, frame});
+    return out;
+}();
+INSTANTIATE_TEST_SUITE_P(Rooms, RepairFrame, ::testing::ValuesIn(kRepairs), [](const auto& info) {
+    return fmt::format("{}_{}", info.param.scene, info.param.frame.width == 1024 ? "4x3" : "Notched");
+});
 
 }  // namespace
