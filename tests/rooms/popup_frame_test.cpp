@@ -241,6 +241,10 @@ TEST_P(PopupFrame, EveryPieceStaysInsideTheFrameAsTheHandLeadsThroughEachPopup) 
 }
 
 constexpr stage::Size k43{1024, 768}, kNotched{2436, 1125};
+template <class Param>
+std::string frameName(const ::testing::TestParamInfo<Param>& info) {
+    return fmt::format("{}_{}", info.param.scene, info.param.frame.width == 1024 ? "4x3" : "Notched");
+}
 // The living room's sewing popups: the pillow, the big sofa and the armchair.
 const std::vector<const char*> kLivingRoomSewn = {kLivingRoomThings[1], kLivingRoomThings[2],
                                                   kLivingRoomThings[3]};
@@ -254,9 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Room{"Bathroom", {}, kNotched},
                       // Its close-ups still reach the rim: only its moving pieces yet.
                       Room{"PrincessCastle", {}, k43, false}, Room{"PrincessCastle", {}, kNotched, false}),
-    [](const auto& info) {
-        return fmt::format("{}_{}", info.param.scene, info.param.frame.width == 1024 ? "4x3" : "Notched");
-    });
+    frameName<Room>);
 
 // The whole repair of each room as its play-through does it, the steps that show no hand too (the
 // washing machine's drawer and bottle, the castle's hammer): every piece that moves by itself keeps
@@ -297,8 +299,6 @@ const std::vector<Repair> kRepairs = [] {
         for (const stage::Size frame : {k43, kNotched}) out.push_back({scene, play, frame});
     return out;
 }();
-INSTANTIATE_TEST_SUITE_P(Rooms, RepairFrame, ::testing::ValuesIn(kRepairs), [](const auto& info) {
-    return fmt::format("{}_{}", info.param.scene, info.param.frame.width == 1024 ? "4x3" : "Notched");
-});
+INSTANTIATE_TEST_SUITE_P(Rooms, RepairFrame, ::testing::ValuesIn(kRepairs), frameName<Repair>);
 
 }  // namespace
