@@ -17,13 +17,16 @@ struct TaskSpec {
 };
 
 // Tasks in their numbers: the marker over each broken thing and the hand that the popup opens with.
+// The cleaner bottle is drawn right of its centre, so that on its loops it stays inside the frame;
+// the hands that pick it start over the bottle as drawn, 90 and 73 points right of where the centre's
+// hand would.
 constexpr std::array<TaskSpec, 6> kTasks = {{
     {{141, 536}, pressHint({421, 342})},
-    {{141, 347}, dragHint({713, 329}, {413, 322})},
+    {{141, 347}, dragHint({803, 329}, {413, 322})},
     {{277, 275}, dragHint({717, 277}, {472, 368})},
     {{518, 137}, dragHint({561, 317}, {431, 388})},
     {{552, 559}, pressHint({393, 306})},
-    {{878, 322}, dragHint({719, 178}, {434, 308})},
+    {{878, 322}, dragHint({792, 178}, {434, 308})},
 }};
 
 // The loops that the cleaner bottle pours along, over the basin and over the toilet bowl.

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::array<Point, 3> kThreadsAt = {{{348, 313}, {530, 401}, {682, 302}}};
 // Where the sofa and chair needles' drop test looks, from the finger. The needle's point is drawn 60
-// left of and 12 below its centre, and each tear 24 points above its place in a box that reaches down
-// to where this probe meets it.
+// left of and 12 below its centre, the needle slanting up and left from it (so the hands that pick it
+// point 88 left of its centre and 22 above, at its middle), and each tear 24 points above its place in a box
+// that reaches down to where this probe meets it.
 constexpr Point kNeedlePoint{-70, -50};
 
 // --- the pillow
@@ -39,7 +40,7 @@ const SewingLook kPillow{
 
 // --- the big sofa. Each hand sews the tear it shows, even followed slowly: the one to the first tear
 // ends short and to the left, so that on its way the needle's point passes left of the third.
-constexpr Point kSofaNeedleHome{752, 171}, kSofaHintFrom{753, 152}, kSofaFirstTearHint{564, 412};
+constexpr Point kSofaNeedleHome{752, 171}, kSofaHintFrom{696, 159}, kSofaFirstTearHint{564, 412};
 constexpr NeedleStep kSofaPath1[] = {{{517, 455}}, {{645, 455}, 2}, {kSofaNeedleHome, 0.3f}};
 constexpr NeedleStep kSofaPath2[] = {{{382, 336}}, {{493, 335}, 2}, {kSofaNeedleHome, 0.3f}};
 constexpr NeedleStep kSofaPath3[] = {{{675, 337}}, {{787, 336}, 2}, {kSofaNeedleHome, 0.3f}};
@@ -60,7 +61,7 @@ const SewingLook kSofa{
 };
 
 // --- the armchair
-constexpr Point kChairNeedleHome{758, 178}, kChairHintFrom{786, 152};
+constexpr Point kChairNeedleHome{758, 178}, kChairHintFrom{702, 166};
 constexpr NeedleStep kChairPath1[] = {{{535, 365}}, {{614, 325}, 2}, {kChairNeedleHome, 0.3f}};
 constexpr NeedleStep kChairPath2[] = {{{650, 392}}, {{721, 367}, 2}, {kChairNeedleHome, 0.3f}};
 constexpr NeedleStep kChairPath3[] = {{{595, 358}}, {{667, 357}, 2}, {kChairNeedleHome, 0.3f}};

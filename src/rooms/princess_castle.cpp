@@ -24,8 +24,9 @@ constexpr std::array<TaskSpec, 8> kTasks = {{
     {{241, 639}, dragHint({625, 414}, {376, 299})},        // 4 the tower's loose stones
     {{730, 652}, dragHint({711, 353}, {492, 431})},        // 5 the torn flag
     {{512, 199}, dragHint({657, 260}, {420, 290}, 1.5f)},  // 6 the door, once the new one is in
-    {{965, 146}, dragHint({732, 259}, {527, 260})},        // 7 the fence
-    {{797, 355}, dragHint({697, 383}, {309, 354})},        // 8 the small house
+    {{965, 146},
+     dragHint({732, 280}, {527, 281})},  // 7 the fence, carried high enough that its foot clears the rim
+    {{797, 355}, dragHint({697, 383}, {309, 354})},  // 8 the small house
 }};
 
 const CrackRepairLook kCastleCrackLook{

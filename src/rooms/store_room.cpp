@@ -272,7 +272,10 @@ void StoreRoom::washingMove() {
         if (!meets(bottle, *detergentBox)) return;
         accept(bottle);
         pickedItem = 0;
+        // Tipped at once: upright at the spot where it pours, above the drawer, it would stand over the
+        // frame's top.
         bottle.setPosition({367 * sx, 558 * sy});
+        bottle.setImage("SR_Detergent2.png");
         bottle.run(seq(delay(0.3), animate({"SR_Detergent2.png", "SR_Detergent3.png"}, 0.5), fadeOut(0.3),
                        scaleTo(0, 0.0f), hide()));
         background->run(seq(delay(0.3), call([] { audio().playEffect("add_flour.mp3"); })));
