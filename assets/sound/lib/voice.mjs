@@ -20,10 +20,26 @@ function sentence(line) {
   return { text, word: before === text.split(/\s+/).filter(Boolean).length - 1 ? -1 : before };
 }
 
+// A line's tone: bands of a peaking equaliser, each "-14 dB at 700 Hz" (a Q of 1, about 1.4
+// octaves wide), joined by "and". It moves what the ear takes for a vowel without touching the
+// voice's pitch or speed: this voice's "ee" begins so open that, cut out on its own, it is near
+// to "ay", and a dip between the vowel's low first and high second formant brings it back.
+function tone(text, fail) {
+  if (!text) return [];
+  return text.split(/\s+and\s+/).map(band => {
+    const parts = /^(-?\d+(?:\.\d+)?) dB at (\d+) Hz$/.exec(band.trim());
+    if (!parts || !(Number(parts[2]) >= 50 && Number(parts[2]) <= 16000) || Math.abs(Number(parts[1])) > 24)
+      fail(`tone "${text}" is not bands of "GAIN dB at FREQUENCY Hz" (50 to 16000 Hz, within 24 dB) joined by "and"`);
+    return { gain: Number(parts[1]), frequency: Number(parts[2]) };
+  });
+}
+
 // A table row as a line to build; throws on a row that cannot be built as written.
 export function voiceLine(row) {
   const line = { file: row.file, text: row.text, rate: Number(row.rate), cut: false, within: null };
   const fail = why => { throw new Error(`${row.where}: ${row.file || 'a line'}: ${why}`); };
+  const bands = tone(row.tone ?? '', fail);
+  if (bands.length) line.tone = bands;
   if (!/\.mp3$/.test(line.file)) fail('the file must be an .mp3');
   if (!line.text) fail('no text');
   if (!(line.rate >= 0.5 && line.rate <= 2)) fail(`rate "${row.rate}" is not between 0.5 and 2`);
@@ -131,7 +147,9 @@ async function finish(line, index, { from, to }, { out, work, done }) {
     ? ['trim', String(Math.max(0, from - 0.02)), `=${last ? await endOfWord(raw, from, to + 0.04) : to}`,
       'fade', '0.005', '-0', last ? '0.02' : '0.03']
     : ['silence', '1', '0.005', '-55d', 'reverse', 'silence', '1', '0.005', '-55d', 'reverse'];
-  await run('sox', ['-R', '-V1', raw, trimmed, 'gain', '-6', 'rate', '44100', ...trim,
+  // The tone is shaped before the trim, so that the filter's settling falls in what is cut away.
+  const shape = (line.tone ?? []).flatMap(band => ['equalizer', String(band.frequency), '1q', String(band.gain)]);
+  await run('sox', ['-R', '-V1', raw, trimmed, 'gain', '-6', 'rate', '44100', ...shape, ...trim,
     'norm', '-6', 'pad', '0.03', '0.05']);
   const encoded = path.join(work, `${index}.mp3`);
   const measures = await levelAndEncode(trimmed, encoded, { work: path.join(work, String(index)), limit: true });
