@@ -24,8 +24,8 @@ function sentence(line) {
 
 // A line's tone: bands of a peaking equaliser, each "-14 dB at 700 Hz" (a Q of 1, about 1.4
 // octaves wide), joined by "and". It moves what the ear takes for a vowel without touching the
-// voice's pitch or speed: this voice's "ee" begins so open that, cut out on its own, it is near
-// to "ay", and a dip between the vowel's low first and high second formant brings it back.
+// voice's pitch or speed: this voice's "ee" begins so open that it is near to "ay" (G is heard
+// as J), and a dip between the vowel's low first and high second formant brings it back.
 function tone(text, fail) {
   if (!text) return [];
   return text.split(/\s+and\s+/).map(band => {
@@ -147,8 +147,8 @@ async function finish(line, index, { from, to, lastSound }, { out, work, done })
   const trimmed = path.join(work, `${index}.trimmed.wav`);
   await mustSound(raw);
   // A word followed by more of its sentence ends at the synthesiser's word end, fading out, before
-  // the next word begins. A cut that starts inside a sound fades in over 0.1 s, as a vowel begun
-  // softly.
+  // the next word begins. A cut that starts inside a sound fades in over 0.1 s on a quarter sine,
+  // as a vowel begun softly (sox's own fade, logarithmic, would hold its first half near silence).
   const last = sentence(line).word < 0;
   const start = line.into === undefined ? Math.max(0, from - 0.02) : lastSound + line.into;
   const trim = line.cut
