@@ -35,7 +35,7 @@ C,6 | C,6 | D,6 | G,,6 | C,6 | C,6 | G,,6 | C,6 |
 async function sources({ voices = [], effects = [], music = [] }) {
   const dir = await mkdtemp(path.join(tmpdir(), 'sound-src-'));
   const table = (header, rows) => [header, ...rows].join('\n') + '\n';
-  await writeFile(path.join(dir, 'voices.tsv'), table('file\trate\ttext\tmode', voices));
+  await writeFile(path.join(dir, 'voices.tsv'), table('file\trate\ttext\tmode\ttone', voices));
   await writeFile(path.join(dir, 'effects.tsv'), table('file\tkind\tlevel\trecipe\tafter', effects));
   await writeFile(path.join(dir, 'music.tsv'), table('file\tscore\tlevel', music));
   await writeFile(path.join(dir, 'tune.abc'), score);
@@ -47,7 +47,8 @@ const scratch = () => mkdtemp(path.join(tmpdir(), 'sound-out-'));
 test('every kind of source becomes a sounding, unclipped MP3, and an unchanged one is not made again', async () => {
   const src = await sources({
     voices: ['hello.mp3\t0.9\tHello there!\t', 'B.mp3\t0.8\tB\tcut', 'fits.mp3\t1\tTidy up.\twithin 2',
-      'first.mp3\t0.8\t{bee} is for ball.\tcut'],
+      'first.mp3\t0.8\t{bee} is for ball.\tcut', 'dipped.mp3\t0.8\tB\tcut\t-14 dB at 700 Hz',
+      'vowel.mp3\t0.8\tB\tcut from last sound + 0.05'],
     effects: ['pop.mp3\tsynth\t-4\tsynth 0.1 sine 300-900 fade q 0.005 0.1 0.05\t',
       'hiss.mp3\tsynth loop\t-8\tsynth 1.25 pinknoise tremolo 4 30\t',
       'ding.mp3\tmidi\t-3\tprog=9 q=160 | c2 e2 g4 ; prog=46 | C4\treverb 20'],
@@ -56,7 +57,7 @@ test('every kind of source becomes a sounding, unclipped MP3, and an unchanged o
   const out = await scratch();
   const lines = [];
   const manifest = await buildSound({ out, jobs: 4, sources: src, log: line => lines.push(line) });
-  const files = ['hello.mp3', 'B.mp3', 'fits.mp3', 'first.mp3', 'pop.mp3', 'hiss.mp3', 'ding.mp3', 'tune.mp3'];
+  const files = ['hello.mp3', 'B.mp3', 'fits.mp3', 'first.mp3', 'dipped.mp3', 'vowel.mp3', 'pop.mp3', 'hiss.mp3', 'ding.mp3', 'tune.mp3'];
   assert.deepEqual(Object.keys(manifest).sort(), [...files].sort());
   for (const file of files) {
     const m = await measure(path.join(out, file));
@@ -67,6 +68,19 @@ test('every kind of source becomes a sounding, unclipped MP3, and an unchanged o
   assert.ok(manifest['tune.mp3'].seam < -30);
   assert.ok(manifest['B.mp3'].duration < 1, 'a cut letter keeps only the letter');
   assert.ok(manifest['first.mp3'].duration < 0.7, `a braced word keeps only itself: ${manifest['first.mp3'].duration} s`);
+  // A vowel cut from its word keeps neither the consonant before it nor the vowel's first 50 ms.
+  const shorter = manifest['B.mp3'].duration - manifest['vowel.mp3'].duration;
+  assert.ok(shorter > 0.1 && shorter < 0.2, `the vowel is ${shorter.toFixed(2)} s shorter than the letter`);
+  // A line's tone dips its band and leaves the rest: against the plain letter, the dipped one is
+  // much quieter around 700 Hz and about as loud around its upper formants.
+  const band = async (file, low, high) => {
+    const wav = path.join(out, `${file}.${low}.wav`);
+    execFileSync('sox', [path.join(out, file), wav, 'sinc', '-t', '20', `${low}-${high}`]);
+    return decibels((await measure(wav)).rms);
+  };
+  const dip = (await band('B.mp3', 650, 750)) - (await band('dipped.mp3', 650, 750));
+  const upper = (await band('B.mp3', 2000, 4000)) - (await band('dipped.mp3', 2000, 4000));
+  assert.ok(dip - upper > 6 && Math.abs(upper) < 3, `the tone took ${dip.toFixed(1)} dB at 700 Hz, ${upper.toFixed(1)} dB above 2 kHz`);
   // A loop lasts its turn to the sample, as the game's decoder plays it, and wraps with no gap or click.
   const hiss = await decodeGapless(path.join(out, 'hiss.mp3'));
   assert.equal(hiss.channels[0].length, 44100);
@@ -129,6 +143,10 @@ test('rows that cannot be built as written are refused with their place and file
     [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'within' }, /mode "within"/],
     [{ file: 'a.mp3', rate: '1', text: '{x} and {y}', mode: 'cut' }, /only a cut line keeps one \{word\}/],
     [{ file: 'a.mp3', rate: '1', text: '{x} is for apple', mode: '' }, /only a cut line/],
+    [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'cut from last sound + 0.5' }, /under 0.3/],
+    [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'cut from last sound' }, /mode "cut from last sound"/],
+    [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'cut', tone: '-14 dB 700 Hz' }, /tone "-14 dB 700 Hz"/],
+    [{ file: 'a.mp3', rate: '1', text: 'x', mode: 'cut', tone: '-6 dB at 700 Hz and -40 dB at 3 Hz' }, /tone/],
   ];
   for (const [row, why] of voices)
     assert.throws(() => voiceLine({ ...row, where }), error => error.message.startsWith(where) && why.test(error.message));
