@@ -47,11 +47,13 @@ const CrackRepairLook kCastleCrackLook{
     .fillSeconds = 1.2f,
     .potFadesAfter = 1.2f,
     .paintShowsAfter = 1.4f,
-    .afterFilling = dragHint({777, 331}, {793, 167}, 2.4f),  // the brush and bucket stand at the right
+    // The brush and the bucket stand at the right; both hands start on the brush's head, where the
+    // bedroom's start on it.
+    .afterFilling = dragHint({799, 331}, {793, 167}, 2.4f),
     .bucketAt = {776, 222},
     .brushAt = {776, 372},
     .brushDip = {761, 286},
-    .afterDipping = dragHint({763, 302}, {358, 215}, 0.7f),
+    .afterDipping = dragHint({791, 302}, {358, 215}, 0.7f),
     .brushOffset = {80, 30},
     .paintSeconds = 1.2f,
     .closesAfter = 1.5f,

@@ -1,6 +1,9 @@
 // The castle outside played by touches alone, from its map icon to the level-complete panel, and the
 // faults mended in its repairs.
+#include <fmt/format.h>
+
 #include "app/globals.h"
+#include "driver/pixels.h"
 #include "room_play.h"
 
 namespace {
@@ -141,6 +144,50 @@ TEST(CastleFault, TheTowerCrackTakesTheFillerWhereTheHandPointsAndTheBrushHintSt
     ASSERT_TRUE(g && g->isDrag);
     EXPECT_TRUE(brush->box.contains(g->from));
     EXPECT_TRUE(bucket->box.contains(g->to));
+}
+
+// Every hand that takes the brush from where it stands starts on the brush as drawn, not only in its
+// box: in the tower crack after the filler and after the dip, in the wall crack after the dip, on
+// the 4:3 and the notched frame (where the brush keeps its size and the hand's points are squeezed).
+TEST(CastleFault, EveryHandThatTakesTheBrushStartsOnTheDrawnBrush) {
+    const auto onTheBrush = [](const Driver& d, Point fingertip) {
+        const auto brush = shown(d, "RC_PopupPaintBrush.png");
+        if (!brush) return false;
+        const driver::Pixels drawn(*driver::builtAssets() / brush->image);
+        return drawn.under(brush->box, fingertip)[3] >= 128;
+    };
+    for (const stage::Size frame : {stage::Size{1024, 768}, stage::Size{2436, 1125}}) {
+        // The tower's crack shows the way to the bucket; the wall's brings the brush without a hand.
+        for (const auto& [crack, handToTheBucket] :
+             {std::pair{"PC_Crack1.png", true}, {"PC_Crack2.png", false}}) {
+            SCOPED_TRACE(fmt::format("{} on {}", crack, frame.width));
+            Driver d({.frame = frame});
+            startRoom(d, "PrincessCastle");
+            d.tap(shown(d, crack)->center());
+            d.wait(1.0);
+            for (int knifeStep = 0; knifeStep < 2; ++knifeStep) {
+                const auto g = driver::watchHand(d);
+                ASSERT_TRUE(g);
+                driver::perform(d, *g);
+                d.wait(0.5);
+            }
+            d.wait(2.5);
+            const auto brush = shown(d, "RC_PopupPaintBrush.png");
+            ASSERT_TRUE(brush) << "the filler went on and the paint came";
+            if (handToTheBucket) {
+                const auto toTheBucket = driver::watchHand(d);
+                ASSERT_TRUE(toTheBucket);
+                EXPECT_TRUE(onTheBrush(d, toTheBucket->from)) << "after the filler";
+                driver::perform(d, *toTheBucket);
+            } else {
+                d.drag(brush->center(), shown(d, "RC_PopupPaintBucket.png")->center());
+            }
+            d.wait(1.0);
+            const auto toTheCrack = driver::watchHand(d);
+            ASSERT_TRUE(toTheCrack);
+            EXPECT_TRUE(onTheBrush(d, toTheCrack->from)) << "after the dip";
+        }
+    }
 }
 
 // The broken door slides out of the frame and is hidden there, where a notched screen's wider view

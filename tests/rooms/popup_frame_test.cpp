@@ -197,8 +197,6 @@ struct Room {
     const char* scene;
     std::vector<const char*> openedBy;  // the broken things to tap; none: the markers
     stage::Size frame;
-    // Whether the settled pieces are measured too, or only those that move.
-    bool settled = true;
 };
 
 [[maybe_unused]] void PrintTo(const Room& r, std::ostream* os) { *os << r.scene << " " << r.frame.width; }
@@ -219,9 +217,7 @@ TEST_P(PopupFrame, EveryPieceStaysInsideTheFrameAsTheHandLeadsThroughEachPopup) 
         SCOPED_TRACE(fmt::format("{}, the task under ({:.0f}, {:.0f})", room.scene, taps[i].x, taps[i].y));
         d.tap(taps[i]);
         d.wait(1.2f);
-        if (room.settled) {
-            EXPECT_EQ(piecesOutside(d), "") << "as it opens";
-        }
+        EXPECT_EQ(piecesOutside(d), "") << "as it opens";
         {
             const StepWatch during(d);
             for (int step = 1; step <= 16 && shown(d, "RC_Popup.png"); ++step) {
@@ -229,9 +225,7 @@ TEST_P(PopupFrame, EveryPieceStaysInsideTheFrameAsTheHandLeadsThroughEachPopup) 
                 if (!g) break;
                 driver::perform(d, *g);
                 d.wait(3.5f);
-                if (room.settled) {
-                    EXPECT_EQ(piecesOutside(d), "") << "after the hand's step " << step;
-                }
+                EXPECT_EQ(piecesOutside(d), "") << "after the hand's step " << step;
             }
             EXPECT_EQ(during.report(), "") << "during the steps";
         }
@@ -255,9 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Room{"StoreRoom", kStoreRoomBroken, kNotched}, Room{"PalaceHall", {}, k43},
                       Room{"PalaceHall", {}, kNotched}, Room{"DrawingRoom", kLivingRoomSewn, k43},
                       Room{"DrawingRoom", kLivingRoomSewn, kNotched}, Room{"Bathroom", {}, k43},
-                      Room{"Bathroom", {}, kNotched},
-                      // Its close-ups still reach the rim: only its moving pieces yet.
-                      Room{"PrincessCastle", {}, k43, false}, Room{"PrincessCastle", {}, kNotched, false}),
+                      Room{"Bathroom", {}, kNotched}, Room{"PrincessCastle", {}, k43},
+                      Room{"PrincessCastle", {}, kNotched}),
     frameName<Room>);
 
 // The whole repair of each room as its play-through does it, the steps that show no hand too (the
