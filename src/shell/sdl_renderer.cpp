@@ -65,6 +65,12 @@ void premultiply(SDL_Surface* s) {
 
 SDL_Surface* toPremultipliedRgba(SDL_Surface* loaded) {
     if (loaded == nullptr) return nullptr;
+    // A PNG with an alpha channel is decoded in this byte order already: its pixels are premultiplied
+    // where they lie, as a copy of a whole picture more at a time would raise the peak of memory.
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(loaded)) {
+        premultiply(loaded);
+        return loaded;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (rgba != nullptr) premultiply(rgba);
