@@ -1,6 +1,7 @@
 #include "shell/sdl_renderer.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <fmt/format.h>
 
@@ -128,6 +129,26 @@ void trimClear(SDL_Surface*& s, Trim& trim, bool& opaque) {
             static_cast<float>(y1) / h};
     SDL_FreeSurface(s);
     s = part;
+}
+
+// SDL's OpenGL renderers keep a framebuffer for each size of target and leave the last texture
+// drawn into attached to it, which the driver then keeps alive after the texture is destroyed: a
+// target's memory held for every size that scenes ever used. The texture is detached first.
+void destroyTarget(SDL_Renderer* renderer, SDL_Texture* target) {
+    SDL_RendererInfo info{};
+    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                    (std::strcmp(info.name, "opengl") == 0 || std::strcmp(info.name, "opengles2") == 0);
+    const auto attach = gl ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress(
+                                 std::strcmp(info.name, "opengl") == 0 ? "glFramebufferTexture2DEXT"
+                                                                       : "glFramebufferTexture2D"))
+                           : nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (previous == target) previous = nullptr;
+    if (attach != nullptr && SDL_SetRenderTarget(renderer, target) == 0) {
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_DestroyTexture(target);
 }
 
 // A vertex a share of the way from a to b.
@@ -461,7 +482,7 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
         // Passes still waiting for it would paint a picture that nothing shows; a file asked for is written.
         std::erase_if(waiting_, [&id](const stage::TargetPass& p) { return p.target == id && !p.saved; });
         if (auto it = targets_.find(id); it != targets_.end()) {
-            if (it->second != nullptr) SDL_DestroyTexture(it->second);
+            if (it->second != nullptr) destroyTarget(renderer_, it->second);
             targets_.erase(it);
         }
     }
