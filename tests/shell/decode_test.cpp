@@ -69,7 +69,7 @@ Bytes rgbPng() {
         for (int x = 0; x < s->w * 3; ++x)
             static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x] =
                 static_cast<std::uint8_t>(x * 7 + y * 13);
-    Bytes out(64 * 1024);
+    Bytes out(std::size_t{64} * 1024);
     SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
     EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
     out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
@@ -91,6 +91,7 @@ TEST(PictureDecoder, GivesTheConvertedPremultipliedPixelsOfEveryKindOfFile) {
     for (std::size_t i = 0; i < all.size(); i += 30) files.push_back(all[i]);
 
     std::vector<std::pair<std::string, Bytes>> cases;
+    cases.reserve(files.size() + 1);
     for (const fs::path& f : files) cases.emplace_back(f.filename().string(), readFile(f));
     cases.emplace_back("three bytes a pixel", rgbPng());
     for (const auto& [name, png] : cases) {
