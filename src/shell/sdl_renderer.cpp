@@ -1,6 +1,7 @@
 #include "shell/sdl_renderer.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <fmt/format.h>
 
@@ -65,6 +66,12 @@ void premultiply(SDL_Surface* s) {
 
 SDL_Surface* toPremultipliedRgba(SDL_Surface* loaded) {
     if (loaded == nullptr) return nullptr;
+    // A PNG with an alpha channel is decoded in this byte order already: its pixels are premultiplied
+    // where they lie, as a copy of a whole picture more at a time would raise the peak of memory.
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(loaded)) {
+        premultiply(loaded);
+        return loaded;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (rgba != nullptr) premultiply(rgba);
@@ -122,6 +129,26 @@ void trimClear(SDL_Surface*& s, Trim& trim, bool& opaque) {
             static_cast<float>(y1) / h};
     SDL_FreeSurface(s);
     s = part;
+}
+
+// SDL's OpenGL renderers keep a framebuffer for each size of target and leave the last texture
+// drawn into attached to it, which the driver then keeps alive after the texture is destroyed: a
+// target's memory held for every size that scenes ever used. The texture is detached first.
+void destroyTarget(SDL_Renderer* renderer, SDL_Texture* target) {
+    SDL_RendererInfo info{};
+    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                    (std::strcmp(info.name, "opengl") == 0 || std::strcmp(info.name, "opengles2") == 0);
+    const auto attach = gl ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress(
+                                 std::strcmp(info.name, "opengl") == 0 ? "glFramebufferTexture2DEXT"
+                                                                       : "glFramebufferTexture2D"))
+                           : nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (previous == target) previous = nullptr;
+    if (attach != nullptr && SDL_SetRenderTarget(renderer, target) == 0) {
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_DestroyTexture(target);
 }
 
 // A vertex a share of the way from a to b.
@@ -511,7 +538,7 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
         // Passes still waiting for it would paint a picture that nothing shows; a file asked for is written.
         std::erase_if(waiting_, [&id](const stage::TargetPass& p) { return p.target == id && !p.saved; });
         if (auto it = targets_.find(id); it != targets_.end()) {
-            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture != nullptr) destroyTarget(renderer_, it->second.texture);
             targets_.erase(it);
             ++textures_;
         }
@@ -759,7 +786,7 @@ bool SdlRenderer::makeUnderlay(std::size_t count, int widthPx, int heightPx) {
 }
 
 void SdlRenderer::dropUnderlay() {
-    if (underlay_.texture != nullptr) SDL_DestroyTexture(underlay_.texture);
+    if (underlay_.texture != nullptr) destroyTarget(renderer_, underlay_.texture);
     underlay_ = {};
 }
 

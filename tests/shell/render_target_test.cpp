@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -143,3 +147,40 @@ TEST(RenderTarget, APassWaitsForItsPictureWithoutHoldingTheFrames) {
 }
 
 }  // namespace
+
+#ifdef __GLIBC__
+namespace {
+
+// SDL gives every size of target a framebuffer of its own and leaves in it the last texture drawn
+// into, which the driver then keeps after the texture is destroyed: targets of many sizes, drawn
+// into and released, must give their memory back.
+TEST(RenderTarget, ReleasedTargetsOfManySizesGiveTheirMemoryBack) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator tells glibc's nothing";
+#endif
+    driver::Driver d({.renders = true});
+    stage::director().replaceScene([] { return std::make_unique<stage::Scene>(); }, stage::Transition::None);
+    d.frame();
+    const auto held = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / (1024 * 1024);
+    };
+    const auto drawAndRelease = [&d](float width) {
+        {
+            stage::RenderTarget target({width, 1000});
+            target.begin({255, 255, 255, 255});
+            target.end();
+            d.frame();  // painted
+        }
+        d.frame();  // released
+    };
+    drawAndRelease(1000);
+    const double before = held();
+    for (int i = 1; i <= 16; ++i) drawAndRelease(1000.0f + static_cast<float>(i));  // 3.8 MiB each
+    // The driver keeps the last few frames' work, and its bookkeeping grows by a few blocks: three
+    // targets' worth at most, not one a target (61 MiB).
+    EXPECT_LT(held() - before, 12.0) << "MiB still held after sixteen targets were released";
+}
+
+}  // namespace
+#endif
