@@ -163,6 +163,14 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Whether the blend reads the alpha already drawn where it draws.
+bool readsDestinationAlpha(stage::BlendFunc blend) {
+    const auto reads = [](stage::BlendFactor f) {
+        return f == stage::BlendFactor::DstAlpha || f == stage::BlendFactor::OneMinusDstAlpha;
+    };
+    return reads(blend.src) || reads(blend.dst);
+}
+
 // Whether a clear pixel drawn with the blend leaves what lies under it as it was.
 bool keepsUnderClear(stage::BlendFunc blend) {
     return blend.dst == stage::BlendFactor::One || blend.dst == stage::BlendFactor::OneMinusSrcAlpha;
@@ -612,45 +620,47 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     blocking_ = false;
 }
 
+SdlRenderer::Source SdlRenderer::sourceOf(const stage::DrawItem& item, float pixelScale) {
+    Source from;
+    switch (item.source) {
+        case stage::DrawItem::Source::Image:
+            if (const Picture* p = picture(item)) {
+                from.texture = p->texture;
+                from.part = &p->trim;
+                from.opaque = p->opaque;
+                if (p->solid) from.by = *p->solid, from.solid = true;
+            }
+            break;
+        case stage::DrawItem::Source::Text:
+            from.texture = textPicture(item, pixelScale)->texture;
+            from.by = item.style->color;
+            from.by.a = 255;  // the text's own pixels carry its alpha
+            break;
+        case stage::DrawItem::Source::Target: {
+            const auto it = targets_.find(item.key);
+            if (it == targets_.end()) break;
+            from.texture = it->second.texture;
+            // A target is mostly clear where passes have painted little, as a canvas yet to be painted
+            // is; what is drawn clear leaves the screen as it was.
+            if (keepsUnderClear(item.blend)) from.part = &it->second.painted, from.cropped = false;
+            break;
+        }
+        case stage::DrawItem::Source::Solid:
+            from.solid = true;
+            break;
+    }
+    return from;
+}
+
 void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical) {
     const float kx = static_cast<float>(widthPx) / logical.width,
                 ky = static_cast<float>(heightPx) / logical.height;
     const auto& vertices = list.vertices();
     calls_.clear();
     for (const stage::DrawItem& item : list.items()) {
-        SDL_Texture* tex = nullptr;
-        stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
-        bool solid = item.source == stage::DrawItem::Source::Solid;
-        const Picture* p = nullptr;
-        const Trim* part = nullptr;  // of the picture, outside which every pixel is clear
-        bool cropped = true;         // the texture holds only that part
-        switch (item.source) {
-            case stage::DrawItem::Source::Image:
-                if ((p = picture(item)) != nullptr) {
-                    tex = p->texture;
-                    part = &p->trim;
-                    if (p->solid) by = *p->solid, solid = true;
-                }
-                break;
-            case stage::DrawItem::Source::Text:
-                p = textPicture(item, static_cast<float>(heightPx) / logical.height);
-                tex = p->texture;
-                by = item.style->color;
-                by.a = 255;  // the text's own pixels carry its alpha
-                break;
-            case stage::DrawItem::Source::Target: {
-                const auto it = targets_.find(item.key);
-                if (it == targets_.end()) break;
-                tex = it->second.texture;
-                // A target is mostly clear where passes have painted little, as a canvas yet to be
-                // painted is; what is drawn clear leaves the screen as it was.
-                if (keepsUnderClear(item.blend)) part = &it->second.painted, cropped = false;
-                break;
-            }
-            case stage::DrawItem::Source::Solid:
-                break;
-        }
-        if (tex == nullptr && !solid) continue;
+        const Source from = sourceOf(item, static_cast<float>(heightPx) / logical.height);
+        const stage::Color by = from.by;
+        if (from.texture == nullptr && !from.solid) continue;
         scratch_.clear();
         for (unsigned i = item.first; i < item.first + item.count; ++i) {
             const stage::Vertex& v = vertices[i];
@@ -662,19 +672,16 @@ void SdlRenderer::lay(const stage::DrawList& list, int widthPx, int heightPx, st
                                  times(v.color.a, by.a)},
                                 {v.u, v.v}});
         }
-        if (part != nullptr && part->empty()) continue;
-        if (part != nullptr && !part->whole()) cutToTrim(scratch_, *part, cropped);
+        if (from.part != nullptr && from.part->empty()) continue;
+        if (from.part != nullptr && !from.part->whole()) cutToTrim(scratch_, *from.part, from.cropped);
         if (drawsNothing(scratch_, item.blend, static_cast<float>(widthPx), static_cast<float>(heightPx)))
             continue;
         // An opaque picture laid over at full strength hides what is under it: no need to read that.
         const bool covers =
-            p != nullptr && p->opaque && item.blend == stage::blend::normal &&
+            from.opaque && item.blend == stage::blend::normal &&
             std::ranges::all_of(scratch_, [](const SDL_Vertex& v) { return v.color.a == 255; });
-        const auto readsDestination = [](stage::BlendFactor f) {
-            return f == stage::BlendFactor::DstAlpha || f == stage::BlendFactor::OneMinusDstAlpha;
-        };
-        calls_.readsDestinationAlpha |= readsDestination(item.blend.src) || readsDestination(item.blend.dst);
-        batch(tex, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend),
+        calls_.readsDestinationAlpha |= readsDestinationAlpha(item.blend);
+        batch(from.texture, covers ? SDL_BLENDMODE_NONE : blendMode(item.blend),
               shownArea(scratch_, static_cast<float>(widthPx), static_cast<float>(heightPx)));
     }
 }

@@ -101,6 +101,16 @@ private:
         // How many calls from the first are the same in both: same texture, blend and triangles.
         std::size_t sameStart(const Calls& other) const;
     };
+    // What an item is drawn from.
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        stage::Color by = stage::kWhite;  // what the vertex colours are multiplied by
+        bool solid = false;               // a colour without a texture
+        bool opaque = false;              // no pixel lets what lies under it through
+        const Trim* part = nullptr;       // of the picture, outside which every pixel is clear
+        bool cropped = true;              // the texture holds only that part
+    };
+    Source sourceOf(const stage::DrawItem& item, float pixelScale);
     // Lays the list's sprites down as calls, into calls_.
     void lay(const stage::DrawList& list, int widthPx, int heightPx, stage::Size logical);
     // Adds the triangles in scratch_ to the calls, to the last if it has the same texture and blend.
