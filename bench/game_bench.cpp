@@ -6,10 +6,15 @@
 //   game_bench frames SCENE N      the mean frame of a scene, drawn and presented N times without pacing
 //   game_bench opening [SCENE]     every scene, or one: from the request to its first frame
 //   game_bench popups              every room: each task popup as it opens for the first time
-//   game_bench tour N              peak memory after one tour of every scene and after N
+//   game_bench tour N              peak memory after one tour of every scene and after N (BENCH_EACH:
+//                                  each scene's peak and what stays after it)
 //   game_bench still SCENE SECONDS the share of a core of a board that waits for a touch
 //   game_bench paused SECONDS      the same in the background
 #include <SDL.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -228,24 +233,45 @@ void popups() {
 
 void tour(int tours) {
     Game game(false);
+    const bool each = std::getenv("BENCH_EACH") != nullptr;
+    double peak = 0;  // of the whole run
     for (int t = 1; t <= tours; ++t) {
         double ours = 0;  // the most that our textures and targets held at a scene's end
+        double tourPeak = 0;
         for (const SceneEntry& e : sceneTable()) {
+            bench::resetPeak();
             driver::openScene(std::string(e.name));
             for (int f = 0; f < 120; ++f) game.turn();
             ours = std::max(ours, static_cast<double>(game.renderer->textureBytes()) / (1024 * 1024));
-            if (t == 1 && std::getenv("BENCH_EACH") != nullptr) {
-                bench::report("resident after " + std::string(e.name), bench::statusMiB("VmRSS"), "MiB");
-                bench::report("peak after " + std::string(e.name), bench::statusMiB("VmHWM"), "MiB");
+            const double scenePeak = bench::statusMiB("VmHWM");
+            tourPeak = std::max(tourPeak, scenePeak);
+            if (each) {
+                const std::string at = "tour " + std::to_string(t) + " " + std::string(e.name);
+                bench::report("peak in " + at, scenePeak, "MiB");
+                bench::report("resident after " + at, bench::statusMiB("VmRSS"), "MiB");
+#ifdef __GLIBC__
+                const struct mallinfo2 heap = mallinfo2();
+                bench::report("heap in use after " + at,
+                              static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024), "MiB");
+                bench::report("heap free after " + at, static_cast<double>(heap.fordblks) / (1024 * 1024),
+                              "MiB");
+#endif
+                bench::report("textures after " + at,
+                              static_cast<double>(game.renderer->textureBytes()) / (1024 * 1024), "MiB");
             }
         }
+        peak = std::max(peak, tourPeak);
         // The curve: what the process holds after each tour, and how much of it is our textures.
         const std::string n = std::to_string(t);
-        bench::report("peak after tour " + n, bench::statusMiB("VmHWM"), "MiB");
+        bench::report("peak after tour " + n, peak, "MiB");
+        bench::report("peak in tour " + n, tourPeak, "MiB");
         bench::report("resident after tour " + n, bench::statusMiB("VmRSS"), "MiB");
         bench::report("textures at most in tour " + n, ours, "MiB");
         bench::report("textures after tour " + n,
                       static_cast<double>(game.renderer->textureBytes()) / (1024 * 1024), "MiB");
+        bench::report("fonts open after tour " + n, static_cast<double>(game.machine.text().openFonts()), "");
+        bench::report("decoded pixels waiting at most, tours 1 to " + n,
+                      static_cast<double>(game.renderer->decodedBytesAtMost()) / (1024 * 1024), "MiB");
     }
 }
 

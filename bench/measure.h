@@ -44,6 +44,9 @@ inline double statusMiB(const std::string& key) {
     return -1;
 }
 
+// Starts the peak resident size (VmHWM) again from the present one.
+inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 inline void report(const std::string& measure, double value, const std::string& unit) {
     std::printf("{\"measure\": \"%s\", \"value\": %.4f, \"unit\": \"%s\"}\n", measure.c_str(), value,
                 unit.c_str());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr unsigned kEvictAfterFrames = 180;  // three seconds unused
 constexpr unsigned kDecoders = 3;            // the game thread and the driver's own keep the rest
+// Decoded pixels waiting to become textures hold at most this (or one larger picture alone): two
+// full-screen pictures, or one of the castle map's wide ones with the small pictures around it.
+constexpr std::size_t kDecodedBound = 8u << 20;
 // A frame spends SdlRenderer::kPatience at most waiting for pictures still being decoded and making
 // textures of those that are ready: a whole room of pictures takes several frames' worth, which would
 // hold the game still if done at once. Most of a popup's pictures arrive within it.
@@ -313,6 +317,21 @@ void cutToTrim(std::vector<SDL_Vertex>& triangles, const Trim& t, bool cropped) 
     triangles.swap(out);
 }
 
+std::size_t decodedBytes(const std::vector<std::uint8_t>& png) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin()) ||
+        !std::equal(png.begin() + 12, png.begin() + 16, "IHDR"))
+        return 0;
+    const auto word = [&png](std::size_t at) {
+        return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 |
+               std::uint32_t{png[at + 2]} << 8 | png[at + 3];
+    };
+    // A damaged header claims a size nothing decodes to; it is not allowed to claim more than this.
+    constexpr std::uint32_t kMost = 1u << 15;
+    return std::size_t{std::min(word(16), kMost)} * std::min(word(20), kMost) * 4;
+}
+
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png) {
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
     SDL_Surface* loaded = IMG_LoadPNG_RW(rw);  // unlike the other loaders, it leaves the stream open
@@ -325,6 +344,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfTe
       assets_(assets),
       text_(text),
       highDensity_(highDensity),
+      budget_(std::make_shared<PixelBudget>(kDecodedBound)),
       decoder_(std::make_unique<WorkQueue>(kDecoders)) {
     stage::setImageWatcher([this](std::string_view image) { prefetch(image); });
     stage::platform().emptyTextureCache = [this] { evictUnused(true); };
@@ -333,20 +353,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FileAssets& assets, TtfTe
 SdlRenderer::~SdlRenderer() {
     stage::setImageWatcher(nullptr);
     stage::platform().emptyTextureCache = nullptr;
+    budget_->close();  // a decoder waiting for room goes on, and is finished
     decoder_.reset();  // pictures not yet begun are dropped, and their futures broken
     dropUnderlay();
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
-    for (auto* map : {&pictures_, &texts_}) {
-        for (auto& [name, p] : *map) {
-            release(p);
-            if (p.pixels.valid()) {
-                try {
-                    SDL_FreeSurface(p.pixels.get().surface);
-                } catch (const std::future_error&) {
-                }
-            }
-        }
-    }
+    for (auto* map : {&pictures_, &texts_})
+        for (auto& [name, p] : *map) release(p);
 }
 
 void SdlRenderer::prefetch(std::string_view image) {
@@ -356,14 +368,26 @@ void SdlRenderer::prefetch(std::string_view image) {
     const FileAssets* assets = &assets_;
     Picture p;
     p.lastUsed = frame_;  // a picture asked for and never drawn is freed like one no longer drawn
-    auto job = std::make_shared<std::packaged_task<Decoded()>>([assets, dense] {
+    auto job = std::make_shared<std::packaged_task<Decoded()>>([assets, dense, budget = budget_] {
+        Decoded d;
         auto bytes = assets->read(dense);
-        Decoded d{bytes ? decodePremultiplied(*bytes) : nullptr, std::nullopt};
-        if (d.surface != nullptr && (d.solid = singleColour(d.surface))) {
-            SDL_FreeSurface(d.surface);
-            d.surface = nullptr;
+        if (!bytes) return d;
+        const std::size_t room = decodedBytes(*bytes);
+        budget->take(room);
+        SDL_Surface* s = decodePremultiplied(*bytes);
+        bytes.reset();
+        if (s != nullptr && (d.solid = singleColour(s))) {
+            SDL_FreeSurface(s);
+            s = nullptr;
         }
-        if (d.surface != nullptr) trimClear(d.surface, d.trim, d.opaque);
+        if (s != nullptr) trimClear(s, d.trim, d.opaque);
+        const std::size_t held = s == nullptr ? 0 : static_cast<std::size_t>(s->pitch) * s->h;
+        budget->resize(room, held);
+        if (s != nullptr)
+            d.surface.reset(s, [budget, held](SDL_Surface* freed) {
+                SDL_FreeSurface(freed);
+                budget->give(held);
+            });
         SDL_TLSCleanup();  // a failed decode leaves SDL's message on this thread, not SDL's own
         return d;
     });
@@ -389,7 +413,9 @@ const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
         // Past the frame's time, even a decoded picture waits for the next frame to become a texture.
         const double left = waitUntil_ - seconds();
         const auto patience = std::chrono::duration<double>(std::max(0.0, left));
-        if (!blocking_ && (left <= 0 || p.pixels.wait_for(patience) != std::future_status::ready)) {
+        if (blocking_) {
+            awaitPixels(p, std::numeric_limits<double>::infinity());
+        } else if (left <= 0 || p.pixels.wait_for(patience) != std::future_status::ready) {
             complete_ = false;
             return nullptr;
         }
@@ -406,24 +432,42 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     p.trim = d.trim;
     p.opaque = d.opaque;
     if (d.surface != nullptr) {
-        p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
-        SDL_FreeSurface(d.surface);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface.get());
     } else if (!d.solid) {
         stage::reportMissing(name);
         p.missing = true;
     }
 }
 
-void SdlRenderer::uploadDecoded(double until) {
-    std::erase_if(decoding_, [this, until](const std::string& name) {
+int SdlRenderer::uploadDecoded(double until) {
+    // While a decoder waits for room, one texture is made however late the frame: only textures
+    // free the room, and frames that are always late would otherwise leave it waiting for ever.
+    bool owed = budget_->waiting();
+    int made = 0;
+    std::erase_if(decoding_, [&](const std::string& name) {
         const auto it = pictures_.find(name);
         if (it == pictures_.end() || !it->second.pixels.valid()) return true;  // freed, or drawn already
-        if (seconds() > until ||
+        if ((seconds() > until && !owed) ||
             it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         upload(name, it->second);
+        owed = false;
+        ++made;
         return true;
     });
+    return made;
+}
+
+bool SdlRenderer::awaitPixels(const Picture& p, double until) {
+    for (;;) {
+        if (p.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return true;
+        const double left = until - seconds();
+        if (left <= 0) return false;
+        // A decoder waiting for room may be what this picture waits for: the decoded ones before it
+        // become textures.
+        if (budget_->waiting() && uploadDecoded(-1) > 0) continue;
+        p.pixels.wait_for(std::chrono::duration<double>(std::min(left, 0.002)));
+    }
 }
 
 void SdlRenderer::release(const Picture& p) {
@@ -594,13 +638,15 @@ bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
     return all;
 }
 
-void SdlRenderer::waitForDecoding(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (const std::string& name : decoding_) {
-        const auto it = pictures_.find(name);
-        if (it != pictures_.end() && it->second.pixels.valid() &&
-            it->second.pixels.wait_until(until) != std::future_status::ready)
-            return;
+void SdlRenderer::waitForDecoding(double time) {
+    const double until = seconds() + time;
+    for (;;) {
+        const auto waited = std::find_if(decoding_.begin(), decoding_.end(), [this](const std::string& name) {
+            const auto it = pictures_.find(name);
+            return it != pictures_.end() && it->second.pixels.valid() &&
+                   it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+        if (waited == decoding_.end() || !awaitPixels(pictures_.find(*waited)->second, until)) return;
     }
 }
 
@@ -813,6 +859,7 @@ std::size_t SdlRenderer::textureBytes() const {
 
 void SdlRenderer::sceneChanged() {
     dropUnderlay();
+    text_.sceneChanged();
     for (auto* map : {&pictures_, &texts_}) {
         std::erase_if(*map, [this](auto& entry) {
             const Picture& p = entry.second;
@@ -825,6 +872,7 @@ void SdlRenderer::sceneChanged() {
 
 void SdlRenderer::keepOnly(const stage::DrawList& list) {
     dropUnderlay();
+    text_.sceneChanged();
     std::set<std::string_view> wanted;
     for (const stage::DrawItem& item : list.items())
         if (item.source == stage::DrawItem::Source::Image) wanted.insert(item.key);
@@ -840,6 +888,7 @@ void SdlRenderer::keepOnly(const stage::DrawList& list) {
 void SdlRenderer::evictUnused(bool allButCurrent) {
     const unsigned keep = allButCurrent ? 0 : kEvictAfterFrames;
     if (frame_ - underlay_.lastUsed > keep) dropUnderlay();
+    if (allButCurrent) text_.closeFonts();
     for (auto* map : {&pictures_, &texts_}) {
         for (auto it = map->begin(); it != map->end();) {
             Picture& p = it->second;
@@ -847,8 +896,7 @@ void SdlRenderer::evictUnused(bool allButCurrent) {
                 p.pixels.valid() && p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
             if (frame_ - p.lastUsed > keep && !decoding && !p.missing) {
                 release(p);
-                if (p.pixels.valid()) SDL_FreeSurface(p.pixels.get().surface);
-                it = map->erase(it);
+                it = map->erase(it);  // with its decoded pixels, if they never became a texture
             } else {
                 ++it;
             }

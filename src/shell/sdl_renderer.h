@@ -12,6 +12,7 @@
 #include <string>
 
 #include "shell/file_assets.h"
+#include "shell/pixel_budget.h"
 #include "shell/ttf_text.h"
 #include "shell/work_queue.h"
 #include "stage/draw_list.h"
@@ -77,6 +78,8 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     // The memory that the textures it holds take, pictures, labels and targets, in bytes.
     std::size_t textureBytes() const;
+    // The most that decoded pixels waiting to become textures have held at once, in bytes.
+    std::size_t decodedBytesAtMost() const { return budget_->mostHeld(); }
     // The calls to SDL's drawing that the last frame on screen took.
     int drawCalls() const { return frameDraws_; }
     // How many of the last frame's calls came from the underlay: the screen's lower layers, kept as
@@ -136,7 +139,7 @@ private:
     bool save(SDL_Texture* target, const std::string& file);
     // Decoded pixels, or the one colour of a picture that has no other.
     struct Decoded {
-        SDL_Surface* surface = nullptr;
+        std::shared_ptr<SDL_Surface> surface;  // freed with the last copy, giving its room back
         std::optional<stage::Color> solid;
         Trim trim;
         bool opaque = false;
@@ -157,8 +160,11 @@ private:
     const Picture* picture(const stage::DrawItem& item);
     // Makes a texture of decoded pixels.
     void upload(std::string_view name, Picture& p);
-    // Textures of the pictures decoded since, while the frame's time lasts.
-    void uploadDecoded(double until);
+    // Textures of the pictures decoded since, while the frame's time lasts (in SDL's counter seconds),
+    // and one however late while a decoder waits for room; how many.
+    int uploadDecoded(double until);
+    // Waits for a picture's pixels until the time; whether they are there.
+    bool awaitPixels(const Picture& p, double until);
     const Picture* textPicture(const stage::DrawItem& item, float pixelScale);
     // Frees its texture; the entry goes with it.
     void release(const Picture& p);
@@ -193,6 +199,7 @@ private:
     int settled_ = 0;     // frames in a row whose lower calls were the last frame's and worth an underlay
     int draws_ = 0;       // calls since the frame began
     int frameDraws_ = 0;  // of the last frame drawn to the screen
+    std::shared_ptr<PixelBudget> budget_;  // shared with the decoders' jobs and the pixels they made
     std::unique_ptr<WorkQueue> decoder_;
     unsigned frame_ = 0;
     bool complete_ = true;
@@ -201,6 +208,8 @@ private:
     double waitUntil_ = 0;   // in SDL's counter seconds: how long this frame may wait for decoding
 };
 
+// What a PNG's pixels take once decoded, in RGBA, as its header says; 0 for a file that is not one.
+std::size_t decodedBytes(const std::vector<std::uint8_t>& png);
 // A decoded PNG, premultiplied, in RGBA byte order; none if it cannot be read.
 SDL_Surface* decodePremultiplied(const std::vector<std::uint8_t>& png);
 

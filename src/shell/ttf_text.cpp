@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace shell {
@@ -11,26 +12,51 @@ TtfText::TtfText(const stage::AssetSource& assets) : assets_(assets) {
     if (TTF_WasInit() == 0) TTF_Init();
 }
 
-TtfText::~TtfText() {
-    for (auto& [key, f] : fonts_)
-        if (f != nullptr) TTF_CloseFont(f);
-}
+TtfText::~TtfText() { closeFonts(); }
 
 TTF_Font* TtfText::font(const std::string& file, int pixelSize) {
-    const auto key = std::make_pair(file, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
+    auto [it, fresh] = fonts_.try_emplace(std::make_pair(file, pixelSize));
+    it->second.usedIn = scenes_;
+    if (!fresh) return it->second.font;
     auto data = files_.find(file);
     if (data == files_.end()) {
         if (auto bytes = assets_.read(file)) data = files_.emplace(file, std::move(*bytes)).first;
     }
     if (data != files_.end()) {
         SDL_RWops* rw = SDL_RWFromConstMem(data->second.data(), static_cast<int>(data->second.size()));
-        f = TTF_OpenFontRW(rw, 1, pixelSize);
+        it->second.font = TTF_OpenFontRW(rw, 1, pixelSize);
     }
-    if (f == nullptr) stage::reportMissing(file);
-    fonts_.emplace(key, f);
-    return f;
+    if (it->second.font == nullptr) stage::reportMissing(file);
+    return it->second.font;
+}
+
+void TtfText::sceneChanged() {
+    ++scenes_;
+    close([](const Face& f, unsigned scenes) { return f.usedIn + 1 < scenes; });
+}
+
+void TtfText::closeFonts() {
+    close([](const Face&, unsigned) { return true; });
+}
+
+std::size_t TtfText::openFonts() const {
+    return static_cast<std::size_t>(
+        std::count_if(fonts_.begin(), fonts_.end(), [](const auto& f) { return f.second.font != nullptr; }));
+}
+
+void TtfText::close(bool (*closing)(const Face&, unsigned scenes)) {
+    // A missing font's entry stays, so that it is reported once.
+    std::erase_if(fonts_, [&](auto& entry) {
+        const Face& f = entry.second;
+        if (f.font == nullptr || !closing(f, scenes_)) return false;
+        TTF_CloseFont(f.font);
+        return true;
+    });
+    std::erase_if(files_, [this](const auto& file) {
+        return std::none_of(fonts_.begin(), fonts_.end(), [&file](const auto& f) {
+            return f.first.first == file.first && f.second.font != nullptr;
+        });
+    });
 }
 
 stage::Size TtfText::measure(const stage::TextStyle& style, std::string_view text) {
