@@ -83,8 +83,12 @@ row "longest frame opening a popup, worst: $(sed 's/.*worst \([A-Za-z0-9 ]*\)".*
   "16.7 (a frame)" "$p" "$(ratio "$p" 16.7) frames" "$(verdict "$p" 16.7)"
 
 echo "== peak memory over tours of every scene" >&2
-f=$(value "$("$build/floor" "$picture" memory 240)" peak)
-out=$("$build/game_bench" tour 10)
+# llvmpipe's rasterizer threads keep a pool of binned frames that grows, one frame's bins at a time
+# (about 1.3 MiB), whenever they fall further behind the game thread than ever before, and never
+# gives it back: a figure of how the threads happened to race. The limits are read with the
+# rasterizing done on the calling thread, floor and game alike; the threaded run is printed beside.
+f=$(value "$(LP_NUM_THREADS=0 "$build/floor" "$picture" memory 240)" peak)
+out=$(LP_NUM_THREADS=0 "$build/game_bench" tour 10)
 one=$(value "$out" "peak after tour 1") ten=$(value "$out" "peak after tour 10")
 m=$(awk -v a="$one" -v b="$f" 'BEGIN {printf "%.1f", a - b}')
 row "peak memory after one tour (MiB)" "$f" "$one" "+$m (limit +60)" "$(verdict "$m" 60)"
@@ -93,6 +97,10 @@ row "peak memory after ten tours (MiB)" "$one (one tour)" "$ten" "+$grow (limit 
 t1=$(value "$out" "textures after tour 1") t10=$(value "$out" "textures after tour 10")
 row "of which the renderer's textures and targets, after one and ten tours (MiB)" "-" "$t1, $t10" "-" \
   "(the rest is the driver's and the heaps')"
+threaded=$("$build/game_bench" tour 10)
+one=$(value "$threaded" "peak after tour 1") ten=$(value "$threaded" "peak after tour 10")
+row "the same with llvmpipe's four rasterizer threads, after one and ten tours (MiB)" "-" "$one, $ten" \
+  "+$(awk -v a="$ten" -v b="$one" 'BEGIN {printf "%.1f", a - b}')" "(the driver's pool of binned frames)"
 
 echo "== still board and background" >&2
 f=$(value "$("$build/floor" "$picture" still 10)" still)
