@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <set>
 #include <utility>
 
@@ -414,7 +413,7 @@ const SdlRenderer::Picture* SdlRenderer::picture(const stage::DrawItem& item) {
         const double left = waitUntil_ - seconds();
         const auto patience = std::chrono::duration<double>(std::max(0.0, left));
         if (blocking_) {
-            awaitPixels(p, std::numeric_limits<double>::infinity());
+            awaitPixels(p);
         } else if (left <= 0 || p.pixels.wait_for(patience) != std::future_status::ready) {
             complete_ = false;
             return nullptr;
@@ -431,6 +430,7 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     p.solid = d.solid;
     p.trim = d.trim;
     p.opaque = d.opaque;
+    ++made_;
     if (d.surface != nullptr) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, d.surface.get());
     } else if (!d.solid) {
@@ -439,10 +439,10 @@ void SdlRenderer::upload(std::string_view name, Picture& p) {
     }
 }
 
-int SdlRenderer::uploadDecoded(double until) {
-    // While a decoder waits for room, one texture is made however late the frame: only textures
-    // free the room, and frames that are always late would otherwise leave it waiting for ever.
-    bool owed = budget_->waiting();
+int SdlRenderer::uploadDecoded(double until, bool insist) {
+    // While a decoder waits for room, a frame that has made no texture makes one however late it is:
+    // only textures free the room, and frames that are always late would leave it waiting for ever.
+    bool owed = (insist || made_ == madeBefore_) && budget_->waiting();
     int made = 0;
     std::erase_if(decoding_, [&](const std::string& name) {
         const auto it = pictures_.find(name);
@@ -458,15 +458,12 @@ int SdlRenderer::uploadDecoded(double until) {
     return made;
 }
 
-bool SdlRenderer::awaitPixels(const Picture& p, double until) {
-    for (;;) {
-        if (p.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return true;
-        const double left = until - seconds();
-        if (left <= 0) return false;
+void SdlRenderer::awaitPixels(const Picture& p) {
+    while (p.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         // A decoder waiting for room may be what this picture waits for: the decoded ones before it
         // become textures.
-        if (budget_->waiting() && uploadDecoded(-1) > 0) continue;
-        p.pixels.wait_for(std::chrono::duration<double>(std::min(left, 0.002)));
+        if (budget_->waiting() && uploadDecoded(-1, true) > 0) continue;
+        p.pixels.wait_for(std::chrono::milliseconds(2));
     }
 }
 
@@ -614,7 +611,10 @@ void SdlRenderer::paint(std::vector<stage::TargetPass> passes, bool whole) {
     blocking_ = false;
 }
 
-void SdlRenderer::uploadAhead(double time) { uploadDecoded(seconds() + time); }
+void SdlRenderer::uploadAhead(double time) {
+    madeBefore_ = made_;
+    uploadDecoded(seconds() + time);
+}
 
 bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
     const double start = seconds();
@@ -622,6 +622,7 @@ bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
     // frame later.
     waitUntil_ = start + std::clamp(ahead, kLeastPatience, kPatience);
     prepared_ = true;
+    madeBefore_ = made_;
     bool all = !passesWaiting();
     for (const stage::DrawItem& item : list.items()) {
         if (item.source != stage::DrawItem::Source::Image) continue;
@@ -638,15 +639,14 @@ bool SdlRenderer::prepare(const stage::DrawList& list, double ahead) {
     return all;
 }
 
-void SdlRenderer::waitForDecoding(double time) {
-    const double until = seconds() + time;
-    for (;;) {
-        const auto waited = std::find_if(decoding_.begin(), decoding_.end(), [this](const std::string& name) {
-            const auto it = pictures_.find(name);
-            return it != pictures_.end() && it->second.pixels.valid() &&
-                   it->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-        });
-        if (waited == decoding_.end() || !awaitPixels(pictures_.find(*waited)->second, until)) return;
+void SdlRenderer::waitForDecoding(double seconds) {
+    // Only waits: a picture waiting for room in the decoders' bound gets it from the frames' textures.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (const std::string& name : decoding_) {
+        const auto it = pictures_.find(name);
+        if (it != pictures_.end() && it->second.pixels.valid() &&
+            it->second.pixels.wait_until(until) != std::future_status::ready)
+            return;
     }
 }
 
@@ -655,7 +655,7 @@ void SdlRenderer::drawFrame(const stage::DrawList& list, int widthPx, int height
     ++frame_;
     // A target whose passes wait for their pictures is not yet what the frame should show.
     complete_ = !passesWaiting();
-    if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience;
+    if (!std::exchange(prepared_, false)) waitUntil_ = seconds() + kPatience, madeBefore_ = made_;
     blocking_ = whole;
     draws_ = 0;
     lay(list, widthPx, heightPx, {1024, 768});

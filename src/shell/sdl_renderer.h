@@ -161,10 +161,11 @@ private:
     // Makes a texture of decoded pixels.
     void upload(std::string_view name, Picture& p);
     // Textures of the pictures decoded since, while the frame's time lasts (in SDL's counter seconds),
-    // and one however late while a decoder waits for room; how many.
-    int uploadDecoded(double until);
-    // Waits for a picture's pixels until the time; whether they are there.
-    bool awaitPixels(const Picture& p, double until);
+    // and one however late while a decoder waits for room, if the frame has made none (insist: even
+    // so); how many.
+    int uploadDecoded(double until, bool insist = false);
+    // Waits for a picture's pixels, for a frame that must draw every picture.
+    void awaitPixels(const Picture& p);
     const Picture* textPicture(const stage::DrawItem& item, float pixelScale);
     // Frees its texture; the entry goes with it.
     void release(const Picture& p);
@@ -204,8 +205,10 @@ private:
     unsigned frame_ = 0;
     bool complete_ = true;
     bool blocking_ = false;
-    bool prepared_ = false;  // prepare started this frame's time
-    double waitUntil_ = 0;   // in SDL's counter seconds: how long this frame may wait for decoding
+    bool prepared_ = false;    // prepare started this frame's time
+    double waitUntil_ = 0;     // in SDL's counter seconds: how long this frame may wait for decoding
+    unsigned made_ = 0;        // pictures made textures (or found missing or one colour)
+    unsigned madeBefore_ = 0;  // made_ as this frame's time began
 };
 
 // What a PNG's pixels take once decoded, in RGBA, as its header says; 0 for a file that is not one.

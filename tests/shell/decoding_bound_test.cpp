@@ -1,6 +1,7 @@
 // Decoded pictures waiting to become textures hold no more than the renderer's bound, however far
 // the decoders run ahead of the frames; a frame that waits for every picture still gets them all,
-// and so do frames that are always late while pictures no frame draws fill the bound. Fonts that
+// and so do frames that are always late while pictures no frame draws fill the bound, each making
+// one texture at most. Fonts that
 // two scenes in a row did not use are closed, and open again when text needs them.
 #include <gtest/gtest.h>
 
@@ -102,10 +103,12 @@ TEST(DecodingBound, APictureBehindItArrivesWhenEveryFrameIsLate) {
     const stage::DrawList wanted = showing({3});
     bool arrived = false;
     for (int frame = 0; frame < 60 && !arrived; ++frame) {
+        const std::size_t before = renderer.textureBytes();
         renderer.prepare(wanted, 0);  // no time left in the interval
         SDL_Delay(2);                 // and the frame's patience spent before it draws
         renderer.drawFrame(wanted, 64, 48);
         arrived = renderer.frameComplete();
+        EXPECT_LE(renderer.textureBytes() - before, kPicture) << "a late frame makes one texture, no more";
         SDL_Delay(10);
     }
     EXPECT_TRUE(arrived) << "the wanted picture waited for ever behind pictures no frame drew";
